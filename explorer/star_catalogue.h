@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "explorer/vectors.h"
+
 // Stars in the catalogue (indexes 0 to 7779; star 0 is the Sun).
 inline constexpr int catalogue_stars = 7780;
 // Stars the 8086 form uses: every named star, 0 to 3002.
@@ -74,3 +76,7 @@ struct picker_column {
 // 0 brightest from the Sun, 1 proper names A-Z, 2 designations A-Z,
 // 3 most luminous, 4 nearest.
 extern const picker_column picker_columns[picker_list_count];
+
+// Star k as a position: each coordinate divided by catalogue_position_divisor.
+// A number outside 0 to 7779 gives the Sun's position (the origin).
+dpoint3 star_position(std::int16_t k);
