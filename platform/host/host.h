@@ -108,7 +108,9 @@ void host_present();
 // Tests: called with every presented frame.
 void host_set_frame_hook(std::function<void(const host_frame&)> hook);
 const host_frame& host_last_frame();
+// PNG files with the palette kept (8-bit palette pictures).
 bool host_write_png(const host_frame& frame, const std::string& path, std::string& error);
+bool host_read_png(const std::string& path, host_frame& frame, std::string& error);
 
 // ---- sound -------------------------------------------------------------
 

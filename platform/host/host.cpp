@@ -1,0 +1,404 @@
+#include "platform/host/host.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <atomic>
+#include <charconv>
+#include <memory>
+
+#include <png.h>
+
+#include "platform/host/backend.h"
+
+// ---- options -------------------------------------------------------------
+
+namespace {
+
+bool env(const char* name, std::string& value) {
+    const char* v = std::getenv(name);
+    if (!v) return false;
+    value = v;
+    return true;
+}
+
+template <typename T>
+bool read_int(const char* name, T& out, long long lo, long long hi, std::string& error) {
+    std::string v;
+    if (!env(name, v)) return true;
+    long long n = 0;
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.empty() || ec != std::errc() || p != v.data() + v.size() || n < lo || n > hi) {
+        error = std::string(name) + "=\"" + v + "\": expected a whole number from " +
+                std::to_string(lo) + " to " + std::to_string(hi);
+        return false;
+    }
+    out = static_cast<T>(n);
+    return true;
+}
+
+bool read_flag(const char* name, bool& out, std::string& error) {
+    std::string v;
+    if (!env(name, v)) return true;
+    if (v == "0" || v == "1") {
+        out = v == "1";
+        return true;
+    }
+    error = std::string(name) + "=\"" + v + "\": expected 0 or 1";
+    return false;
+}
+
+bool read_choice(const char* name, std::string& out, std::initializer_list<const char*> choices,
+                 std::string& error) {
+    std::string v;
+    if (!env(name, v)) return true;
+    std::string list;
+    for (const char* c : choices) {
+        if (v == c) {
+            out = v;
+            return true;
+        }
+        list += list.empty() ? "" : ", ";
+        list += c;
+    }
+    error = std::string(name) + "=\"" + v + "\": expected one of " + list;
+    return false;
+}
+
+bool read_file_name(const char* name, std::string& out, std::string& error) {
+    std::string v;
+    if (!env(name, v)) return true;
+    if (v.empty()) {
+        error = std::string(name) + " is set but empty: expected a file name";
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+bool host_read_options(host_options& out, std::string& error) {
+    host_options o;
+    bool ok = read_choice("PCHOST_BACKEND", o.backend, {"sdl", "headless"}, error) &&
+              read_int("PCHOST_SCALE", o.scale, 1, 8, error) &&
+              read_flag("PCHOST_FULLSCREEN", o.fullscreen, error) &&
+              read_int("PCHOST_FPS", o.fps, 1, 1000, error) &&
+              read_choice("PCHOST_ADAPTER", o.adapter, {"vga", "svga", "ega", "cga", "hercules"}, error) &&
+              read_flag("PCHOST_MONO", o.mono, error);
+    if (ok) {
+        std::string v;
+        if (env("PCHOST_TEXTMODE", v)) {
+            if (v == "3" || v == "7") o.text_mode = v[0] - '0';
+            else {
+                error = "PCHOST_TEXTMODE=\"" + v + "\": expected 3 or 7";
+                ok = false;
+            }
+        }
+    }
+    ok = ok && read_int("PCHOST_CHIPSET", o.chipset, 0, 255, error) &&
+         read_flag("PCHOST_MOUSE", o.mouse, error) &&
+         read_choice("PCHOST_CPU", o.cpu, {"386", "8086"}, error) &&
+         read_int("PCHOST_MEMORY", o.memory_bytes, 0, 16LL * 1024 * 1024, error) &&
+         read_file_name("PCHOST_LPT1", o.lpt1, error) &&
+         read_file_name("PCHOST_LPT2", o.lpt2, error) &&
+         read_file_name("PCHOST_SCRIPT", o.script, error) &&
+         read_file_name("PCHOST_SCREENSHOT", o.screenshot, error);
+    if (ok && !o.script.empty() && o.backend != "headless") {
+        error = "PCHOST_SCRIPT needs PCHOST_BACKEND=headless";
+        ok = false;
+    }
+    if (ok) out = o;
+    return ok;
+}
+
+// ---- state ---------------------------------------------------------------
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void on_interrupt(int) { interrupted = 1; }
+
+struct host_state {
+    host_options options;
+    std::unique_ptr<host_backend> backend;
+    bool started = false;
+    std::vector<host_event> pending;
+    host_scanout_fn scanout;
+    std::function<void(const host_frame&)> hook;
+    host_frame frame;
+    bool presented = false;       // a frame has been scanned out
+    bool ever_presented = false;
+    std::uint64_t last_present_ms = 0;
+    struct sigaction old_sigint {};
+    bool sigint_installed = false;
+};
+
+host_state& state() {
+    static host_state s;
+    return s;
+}
+
+// Without host_start the host behaves as headless with an empty script, so
+// unit tests of the layers above need no set-up.
+host_backend& backend() {
+    auto& s = state();
+    if (!s.backend) {
+        s.backend = make_headless_backend();
+        std::string ignored;
+        host_options o = s.options;
+        o.backend = "headless";
+        o.script.clear();
+        s.backend->start(o, ignored);
+    }
+    return *s.backend;
+}
+
+std::uint64_t frame_interval_ms() {
+    int fps = state().options.fps > 0 ? state().options.fps : 20;
+    return (1000u + static_cast<unsigned>(fps) - 1u) / static_cast<unsigned>(fps);
+}
+
+void collect() {
+    auto& s = state();
+    backend().poll(s.pending);
+    if (interrupted) {
+        interrupted = 0;
+        s.pending.push_back(host_event{host_event_kind::break_key});
+    }
+}
+
+// Scans the display out and shows it when it changed.
+void scan_and_show(bool force) {
+    auto& s = state();
+    s.last_present_ms = backend().now_ms();
+    s.presented = true;
+    if (!s.scanout) return;
+    bool dirty = true;
+    s.scanout(s.frame, dirty);
+    if (!dirty && !force && s.ever_presented) return;
+    s.ever_presented = true;
+    backend().show(s.frame);
+    if (s.hook) s.hook(s.frame);
+}
+
+bool frame_due() {
+    auto& s = state();
+    return !s.presented || backend().now_ms() >= s.last_present_ms + frame_interval_ms();
+}
+
+void present_if_due() {
+    if (frame_due()) scan_and_show(false);
+}
+
+}  // namespace
+
+bool host_start(const host_options& options, std::string& error) {
+    host_stop();
+    auto& s = state();
+    s.options = options;
+    if (options.backend == "headless") s.backend = make_headless_backend();
+    else if (options.backend == "sdl") s.backend = make_sdl_backend();
+    else {
+        error = "PCHOST_BACKEND=\"" + options.backend + "\": expected sdl or headless";
+        return false;
+    }
+    if (!s.backend->start(options, error)) {
+        s.backend.reset();
+        return false;
+    }
+    s.started = true;
+    struct sigaction sa {};
+    sa.sa_handler = on_interrupt;
+    sigemptyset(&sa.sa_mask);
+    s.sigint_installed = sigaction(SIGINT, &sa, &s.old_sigint) == 0;
+    interrupted = 0;
+    return true;
+}
+
+void host_stop() {
+    auto& s = state();
+    if (s.started && !s.options.screenshot.empty()) {
+        std::string error;
+        if (!host_capture(s.options.screenshot, false, error))
+            std::fprintf(stderr, "PCHOST_SCREENSHOT: %s\n", error.c_str());
+    }
+    if (s.sigint_installed) sigaction(SIGINT, &s.old_sigint, nullptr);
+    if (s.backend) s.backend->stop();
+    auto scanout = std::move(s.scanout);
+    auto hook = std::move(s.hook);
+    s = host_state{};
+    // Registrations belong to the layers above and outlive a restart.
+    s.scanout = std::move(scanout);
+    s.hook = std::move(hook);
+}
+
+const host_options& host_config() { return state().options; }
+
+// ---- input and time -------------------------------------------------------
+
+std::vector<host_event> host_pump() {
+    auto& s = state();
+    collect();
+    present_if_due();
+    std::vector<host_event> out;
+    out.swap(s.pending);
+    return out;
+}
+
+void host_idle() {
+    present_if_due();
+    backend().idle();
+    collect();
+}
+
+std::uint8_t host_modifiers() { return backend().modifiers(); }
+
+std::uint64_t host_now_ms() { return backend().now_ms(); }
+
+void host_delay_ms(std::uint32_t ms) {
+    auto& b = backend();
+    const std::uint64_t end = b.now_ms() + ms;
+    while (b.now_ms() < end) {
+        b.wait_until(end);
+        collect();
+        present_if_due();
+    }
+    collect();
+}
+
+// ---- display --------------------------------------------------------------
+
+void host_set_scanout(host_scanout_fn fn) { state().scanout = std::move(fn); }
+
+void host_present() {
+    auto& s = state();
+    auto& b = backend();
+    if (s.presented) {
+        const std::uint64_t slot = s.last_present_ms + frame_interval_ms();
+        while (b.now_ms() < slot) {
+            b.wait_until(slot);
+            collect();
+        }
+    }
+    scan_and_show(false);
+}
+
+void host_set_frame_hook(std::function<void(const host_frame&)> hook) { state().hook = std::move(hook); }
+
+const host_frame& host_last_frame() { return state().frame; }
+
+bool host_capture(const std::string& path, bool fresh, std::string& error) {
+    auto& s = state();
+    if (fresh || !s.ever_presented) scan_and_show(true);
+    if (!s.ever_presented) {
+        error = "nothing was shown, no picture written to " + path;
+        return false;
+    }
+    return host_write_png(s.frame, path, error);
+}
+
+bool host_write_png(const host_frame& frame, const std::string& path, std::string& error) {
+    if (frame.width <= 0 || frame.height <= 0 ||
+        frame.pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
+        error = "frame has no picture (" + std::to_string(frame.width) + "x" + std::to_string(frame.height) + ")";
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, nullptr);
+        std::fclose(f);
+        error = "out of memory writing " + path;
+        return false;
+    }
+    png_color colours[256];
+    for (int i = 0; i < 256; ++i) {
+        colours[i].red = static_cast<png_byte>(frame.palette[i] >> 16);
+        colours[i].green = static_cast<png_byte>(frame.palette[i] >> 8);
+        colours[i].blue = static_cast<png_byte>(frame.palette[i]);
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        std::remove(path.c_str());
+        error = "libpng failed writing " + path;
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width), static_cast<png_uint_32>(frame.height), 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, colours, 256);
+    png_write_info(png, info);
+    for (int y = 0; y < frame.height; ++y)
+        png_write_row(png, frame.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(f) != 0) {
+        std::remove(path.c_str());
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool host_read_png(const std::string& path, host_frame& frame, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::fclose(f);
+        error = "out of memory reading " + path;
+        return false;
+    }
+    host_frame out;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(f);
+        error = path + " is not a readable PNG";
+        return false;
+    }
+    png_init_io(png, f);
+    png_read_info(png, info);
+    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || png_get_bit_depth(png, info) != 8 ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || w == 0 || h == 0 || w > 8192 || h > 8192) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(f);
+        error = path + " is not an 8-bit palette picture";
+        return false;
+    }
+    png_colorp colours = nullptr;
+    int count = 0;
+    png_get_PLTE(png, info, &colours, &count);
+    for (int i = 0; i < count && i < 256; ++i)
+        out.palette[i] = (std::uint32_t{colours[i].red} << 16) | (std::uint32_t{colours[i].green} << 8) |
+                         colours[i].blue;
+    out.width = static_cast<int>(w);
+    out.height = static_cast<int>(h);
+    out.pixels.resize(static_cast<std::size_t>(w) * h);
+    for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, out.pixels.data() + static_cast<std::size_t>(y) * w, nullptr);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    frame = std::move(out);
+    return true;
+}
+
+// ---- sound ----------------------------------------------------------------
+
+void host_tone(int frequency_hz) { backend().tone(frequency_hz); }
+void host_silence() { backend().silence(); }
