@@ -3,8 +3,8 @@
 
 location_place decode_location(location_entry entry) {
   location_place p{};
-  p.latitude = static_cast<float>(entry.latitude_arcmin / 60.0);
-  p.longitude = static_cast<float>(entry.longitude_arcmin / 60.0);
+  p.latitude = static_cast<float>(entry.latitude / 60.0);
+  p.longitude = static_cast<float>(entry.longitude / 60.0);
   if (p.longitude > 180.0f) p.longitude -= 360.0f;
   // Bit 0 of the zone field is the half hour of the half-hour zones.
   p.time_zone = static_cast<float>((entry.flags & 0x3F) / 2.0);

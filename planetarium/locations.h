@@ -3,15 +3,7 @@
 
 #include <cstdint>
 
-// One row of the location table: flags (bits 0-5 the zone field, twice the
-// hours west of Greenwich, 24 or more meaning east; bit 6 daylight saving;
-// bit 7 southern latitude), latitude and longitude in arc minutes, longitude
-// west of Greenwich (more than 180 degrees means east).
-struct location_entry {
-  int16_t flags;
-  int16_t latitude_arcmin;
-  int16_t longitude_arcmin;
-};
+#include "planetarium/data/locations.h"
 
 // What choosing a table row gives the viewing state.
 struct location_place {

@@ -64,9 +64,9 @@ projection_setup compute_projection(vec3 left, vec3 up, vec3 centre, const proje
   float sx = in.zoom_scale * 4800.0f;
   float sy = sx;
   switch (in.screen_kind) {
-    case screen_ega: sy = static_cast<float>(sy / 1.37); break;
-    case screen_cga: sy = static_cast<float>(sy / 2.4); break;
-    case screen_hercules: sy = static_cast<float>(sy / 1.5517); break;
+    case SCREEN_EGA: sy = static_cast<float>(sy / 1.37); break;
+    case SCREEN_CGA: sy = static_cast<float>(sy / 2.4); break;
+    case SCREEN_HERCULES: sy = static_cast<float>(sy / 1.5517); break;
     default: break;
   }
   if (in.zoom > 65.0f) {
@@ -83,7 +83,7 @@ projection_setup compute_projection(vec3 left, vec3 up, vec3 centre, const proje
     p.view_matrix[3 * r + 2] = saturating_factor(rows[r].z * scales[r]);
   }
   if (in.printer_type == 0) {
-    if (in.screen_kind == screen_svga) {
+    if (in.screen_kind == SCREEN_SVGA) {
       if (in.zoom >= 11.25f) p.depth_limit = depth_limit_for(11.25f, in.zoom);
     } else if (in.zoom >= 9.0f) {
       p.depth_limit = depth_limit_for(9.0f, in.zoom);

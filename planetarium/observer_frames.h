@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "planetarium/state.h"
 #include "planetarium/vectors.h"
 
 struct horizon_frame {
@@ -37,16 +38,6 @@ struct view_axes {
 view_axes view_axes_for(const horizon_frame& h, float direction_deg, float elevation_deg,
                         bool mirror, bool negated_heading);
 
-// Screen kinds: 0 VGA 640x480, 1 SVGA 800x600, 2 EGA 640x350, 3 CGA 640x200,
-// 4 Hercules 720x348.
-enum screen_kind_id : uint8_t {
-  screen_vga = 0,
-  screen_svga = 1,
-  screen_ega = 2,
-  screen_cga = 3,
-  screen_hercules = 4,
-};
-
 struct projection_setup {
   // Rows: screen x (0-2), screen y (3-5), depth (6-8).
   int16_t view_matrix[9] = {};
@@ -59,7 +50,7 @@ struct projection_inputs {
   float zoom = 10.0f;
   float zoom_scale = 1.0f;     // zoom x 0.1
   float aspect_factor = 1.0f;
-  uint8_t screen_kind = screen_vga;
+  uint8_t screen_kind = SCREEN_VGA;  // SCREEN_*
   uint8_t printer_type = 0;    // non-zero while printing
 };
 

@@ -104,20 +104,20 @@ TEST(Projection, ScalesAndDepthLimitsByScreenKindAndZoom) {
     float zoom;
     int sx, sy, depth, depth_lines, flat;
   } cases[] = {
-      {screen_vga, 10.0f, 4800, 4800, 2563, 0, 0},
-      {screen_svga, 10.0f, 4800, 4800, 0, 0, 0},
-      {screen_svga, 12.5f, 6000, 6000, 2563, 1028, 0},
-      {screen_svga, 22.5f, 10800, 10800, 11585, 10963, 0},
-      {screen_ega, 10.0f, 4800, 3503, 2563, 0, 0},
-      {screen_cga, 10.0f, 4800, 2000, 2563, 0, 0},
-      {screen_hercules, 10.0f, 4800, 3093, 2563, 0, 0},
-      {screen_vga, 24.0f, 11520, 11520, 13622, 11585, 0},
-      {screen_vga, 8.5f, 4080, 4080, 0, 0, 0},
-      {screen_vga, 65.0f, 31200, 31200, 15998, 15699, 0},
-      {screen_vga, 65.5f, 15720, 15720, 16003, 15710, 1},
-      {screen_cga, 65.5f, 15720, 6550, 16003, 15710, 1},
-      {screen_vga, 130.0f, 31200, 31200, 16287, 16212, 1},
-      {screen_svga, 130.0f, 31200, 31200, 16232, 16212, 1},
+      {SCREEN_VGA, 10.0f, 4800, 4800, 2563, 0, 0},
+      {SCREEN_SVGA, 10.0f, 4800, 4800, 0, 0, 0},
+      {SCREEN_SVGA, 12.5f, 6000, 6000, 2563, 1028, 0},
+      {SCREEN_SVGA, 22.5f, 10800, 10800, 11585, 10963, 0},
+      {SCREEN_EGA, 10.0f, 4800, 3503, 2563, 0, 0},
+      {SCREEN_CGA, 10.0f, 4800, 2000, 2563, 0, 0},
+      {SCREEN_HERCULES, 10.0f, 4800, 3093, 2563, 0, 0},
+      {SCREEN_VGA, 24.0f, 11520, 11520, 13622, 11585, 0},
+      {SCREEN_VGA, 8.5f, 4080, 4080, 0, 0, 0},
+      {SCREEN_VGA, 65.0f, 31200, 31200, 15998, 15699, 0},
+      {SCREEN_VGA, 65.5f, 15720, 15720, 16003, 15710, 1},
+      {SCREEN_CGA, 65.5f, 15720, 6550, 16003, 15710, 1},
+      {SCREEN_VGA, 130.0f, 31200, 31200, 16287, 16212, 1},
+      {SCREEN_SVGA, 130.0f, 31200, 31200, 16232, 16212, 1},
   };
   for (const Case& c : cases) {
     const projection_setup p = identity_projection(c.zoom, c.kind);
@@ -149,7 +149,7 @@ TEST(Projection, AspectAndTruncationTowardZero) {
 
 TEST(Projection, FactorsSaturateInsteadOfWrapping) {
   // At the widest aspect (1.25) the y scale passes 32767 from zoom 54.6 to 65.
-  const projection_setup wide = identity_projection(60.0f, screen_vga, 1.25f);
+  const projection_setup wide = identity_projection(60.0f, SCREEN_VGA, 1.25f);
   EXPECT_EQ(wide.view_matrix[0], 28800);
   EXPECT_EQ(wide.view_matrix[4], 32767);
   projection_inputs in;
@@ -161,14 +161,14 @@ TEST(Projection, FactorsSaturateInsteadOfWrapping) {
   EXPECT_EQ(flipped.view_matrix[4], -32767);
   EXPECT_EQ(flipped.view_matrix[8], -32760);
   // A printing zoom of 200 in the flat form: 48000 in both scales.
-  const projection_setup print = identity_projection(200.0f, screen_vga, 1.0f, 3);
+  const projection_setup print = identity_projection(200.0f, SCREEN_VGA, 1.0f, 3);
   EXPECT_EQ(print.view_matrix[0], 32767);
   EXPECT_EQ(print.view_matrix[4], 32767);
   EXPECT_EQ(print.flat_projection, 1);
 }
 
 TEST(Projection, PrintingLiftsTheDepthLimits) {
-  const projection_setup p = identity_projection(130.0f, screen_vga, 1.0f, 1);
+  const projection_setup p = identity_projection(130.0f, SCREEN_VGA, 1.0f, 1);
   EXPECT_EQ(p.depth_limit, 0);
   EXPECT_EQ(p.depth_limit_lines, 0);
 }
