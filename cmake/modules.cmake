@@ -38,6 +38,28 @@ function(suite_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" SUITE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Tests never need a display or a sound card. (Set after discovery:
+  # PROPERTIES of gtest_discover_tests cannot carry a list.)
+  set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_env.cmake)
+  file(WRITE ${env_file}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
+endfunction()
+
+# suite_fuzzers(DIR DEPS...): with SUITE_FUZZ (clang), every DIR/*.cpp is a
+# libFuzzer target fuzz_<name>; scripts/checks/fuzz.sh runs them all.
+function(suite_fuzzers dir)
+  if(NOT SUITE_FUZZ)
+    return()
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(src ${srcs})
+    get_filename_component(base ${src} NAME_WE)
+    add_executable(fuzz_${base} ${src})
+    target_link_libraries(fuzz_${base} PRIVATE ${ARGN})
+    target_link_options(fuzz_${base} PRIVATE -fsanitize=fuzzer)
+  endforeach()
 endfunction()

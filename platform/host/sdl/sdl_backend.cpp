@@ -122,11 +122,11 @@ public:
                 out.push_back(host_event{host_event_kind::close});
                 break;
             case SDL_KEYDOWN:
-                track_mods(out);
+                track_mods(static_cast<SDL_Keymod>(ev.key.keysym.mod), out);
                 key_down(ev.key.keysym, out);
                 break;
             case SDL_KEYUP:
-                track_mods(out);
+                track_mods(static_cast<SDL_Keymod>(ev.key.keysym.mod), out);
                 break;
             case SDL_TEXTINPUT:
                 text_input(ev.text.text, out);
@@ -233,8 +233,10 @@ private:
         SDL_RenderPresent(renderer_);
     }
 
-    void track_mods(std::vector<host_event>& out) {
-        std::uint8_t m = pc_mods(SDL_GetModState());
+    // Modifiers as of the latest key event, so text input is judged in order.
+    void track_mods(SDL_Keymod mod, std::vector<host_event>& out) {
+        sdl_mods_ = mod;
+        std::uint8_t m = pc_mods(mod);
         if (m == mods_) return;
         mods_ = m;
         host_event e{host_event_kind::modifiers};
@@ -272,7 +274,7 @@ private:
     }
 
     void text_input(const char* utf8, std::vector<host_event>& out) {
-        if (SDL_GetModState() & (KMOD_CTRL | KMOD_LALT)) return;  // sent as a key
+        if (sdl_mods_ & (KMOD_CTRL | KMOD_LALT)) return;  // sent as a key
         std::vector<std::uint8_t> chars;
         if (!host_keys::cp437_from_utf8(utf8, chars)) return;
         for (auto c : chars) {
@@ -343,6 +345,7 @@ private:
     std::array<std::pair<bool, host_keys::key_info>, SDL_NUM_SCANCODES> keymap_{};
     std::uint64_t start_ticks_ = 0;
     std::uint8_t mods_ = 0;
+    SDL_Keymod sdl_mods_ = KMOD_NONE;
     int mouse_x_ = 0, mouse_y_ = 0;
     SDL_AudioDeviceID audio_ = 0;
     std::atomic<int> frequency_{0};
