@@ -95,3 +95,39 @@ bool step_to_sun_crossing(shown_time& t, const observer_place& place,
   t = start;
   return false;
 }
+
+// ---- on the viewing state -----------------------------------------------------
+
+#include "planetarium/state.h"
+
+sky_time sky;
+
+observer_place observer_place_of_state() {
+  observer_place p;
+  p.latitude = vs.latitude;
+  p.longitude = vs.longitude;
+  p.time_zone = run.time_zone;
+  p.dst_on = vs.dst_on;
+  p.dst_forced = vs.dst_forced;
+  p.dst_rule = vs.dst_rule;
+  return p;
+}
+
+void compute_sidereal_time() { sky = compute_sky_time(shown_time_of_state(), observer_place_of_state()); }
+
+void step_sidereal_day() {
+  shown_time t = shown_time_of_state();
+  step_sidereal_day(t, vs.AutoDir != 0);
+  set_shown_time_of_state(t);
+}
+
+bool step_to_sun_crossing(int16_t forward, star_point sun) {
+  shown_time t = shown_time_of_state();
+  const int16_t point[3] = {sun.x, sun.y, sun.z};
+  const bool found = step_to_sun_crossing(t, observer_place_of_state(), point, vs.PrecessFlag, forward != 0);
+  set_shown_time_of_state(t);
+  pass.recompute_frames = 1;
+  pass.frame_update_level = 2;
+  update_frames();
+  return found;
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "planetarium/calendar.h"
+#include "planetarium/star_point.h"
 
 // The observer's place and daylight-saving switches as the time values use them.
 struct observer_place {
@@ -51,3 +52,22 @@ double sun_altitude_sine(const int16_t sun_point[3], const shown_time& t,
 // or night) the time is left unchanged and the result is false.
 bool step_to_sun_crossing(shown_time& t, const observer_place& place,
                           const int16_t sun_point[3], uint8_t precess_flag, bool forward);
+
+// ---- on the viewing state -----------------------------------------------------
+
+// The time values last computed for the viewing state.
+extern sky_time sky;
+
+// The place and daylight-saving switches of the viewing state.
+observer_place observer_place_of_state();
+
+// Rebuilds sky from the shown time and place.
+void compute_sidereal_time();
+
+// One sidereal day in the direction of AutoDir.
+void step_sidereal_day();
+
+// Moves the shown time to the next (forward) or last Sun horizon crossing of
+// the fixed Sun direction sun, then rebuilds the frames; with no crossing in
+// a day the time stays. Returns whether a crossing was found.
+bool step_to_sun_crossing(int16_t forward, star_point sun);
