@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <atomic>
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -129,9 +129,10 @@ struct host_state {
     host_scanout_fn scanout;
     std::function<void(const host_frame&)> hook;
     host_frame frame;
-    bool presented = false;       // a frame has been scanned out
-    bool ever_presented = false;
+    bool presented = false;       // a frame slot has been used
+    bool ever_presented = false;  // a frame has been shown
     std::uint64_t last_present_ms = 0;
+    std::uint64_t last_scan_ms = 0;
     struct sigaction old_sigint {};
     bool sigint_installed = false;
 };
@@ -170,27 +171,44 @@ void collect() {
     }
 }
 
-// Scans the display out and shows it when it changed.
-void scan_and_show(bool force) {
+// Scans the display out; true when the picture changed (or has to be shown).
+bool scan(bool force) {
     auto& s = state();
-    s.last_present_ms = backend().now_ms();
-    s.presented = true;
-    if (!s.scanout) return;
+    if (!s.scanout) return false;
     bool dirty = true;
     s.scanout(s.frame, dirty);
-    if (!dirty && !force && s.ever_presented) return;
-    s.ever_presented = true;
+    s.last_scan_ms = backend().now_ms();
+    return dirty || force || !s.ever_presented;
+}
+
+void show() {
+    auto& s = state();
+    s.last_present_ms = backend().now_ms();
+    s.presented = s.ever_presented = true;
     backend().show(s.frame);
     if (s.hook) s.hook(s.frame);
 }
 
-bool frame_due() {
+// Waits (or, headless, moves the clock on) until a frame may be shown.
+void wait_for_slot() {
     auto& s = state();
-    return !s.presented || backend().now_ms() >= s.last_present_ms + frame_interval_ms();
+    auto& b = backend();
+    if (!s.presented) return;
+    const std::uint64_t slot = s.last_present_ms + frame_interval_ms();
+    while (b.now_ms() < slot) {
+        b.wait_until(slot);
+        collect();
+    }
 }
 
+// For polls inside long work: show a changed picture at the frame rate,
+// looking at most once a frame interval.
 void present_if_due() {
-    if (frame_due()) scan_and_show(false);
+    auto& s = state();
+    const std::uint64_t now = backend().now_ms();
+    const std::uint64_t looked = std::max(s.last_present_ms, s.last_scan_ms);
+    if (s.presented && now < looked + frame_interval_ms()) return;
+    if (scan(false)) show();
 }
 
 }  // namespace
@@ -248,9 +266,16 @@ std::vector<host_event> host_pump() {
     return out;
 }
 
+// The pace of the programs: a pass that changed the picture ends in an idle
+// poll, which shows it no sooner than a frame interval after the last one.
+// With nothing changed the poll just sleeps a little.
 void host_idle() {
-    present_if_due();
-    backend().idle();
+    if (scan(false)) {
+        wait_for_slot();
+        show();
+    } else {
+        backend().idle();
+    }
     collect();
 }
 
@@ -275,15 +300,13 @@ void host_set_scanout(host_scanout_fn fn) { state().scanout = std::move(fn); }
 
 void host_present() {
     auto& s = state();
-    auto& b = backend();
-    if (s.presented) {
-        const std::uint64_t slot = s.last_present_ms + frame_interval_ms();
-        while (b.now_ms() < slot) {
-            b.wait_until(slot);
-            collect();
-        }
+    wait_for_slot();
+    if (scan(false)) {
+        show();
+    } else {  // unchanged: the slot is used all the same, so the pace holds
+        s.last_present_ms = backend().now_ms();
+        s.presented = true;
     }
-    scan_and_show(false);
 }
 
 void host_set_frame_hook(std::function<void(const host_frame&)> hook) { state().hook = std::move(hook); }
@@ -292,7 +315,7 @@ const host_frame& host_last_frame() { return state().frame; }
 
 bool host_capture(const std::string& path, bool fresh, std::string& error) {
     auto& s = state();
-    if (fresh || !s.ever_presented) scan_and_show(true);
+    if ((fresh || !s.ever_presented) && scan(true)) show();
     if (!s.ever_presented) {
         error = "nothing was shown, no picture written to " + path;
         return false;

@@ -74,8 +74,10 @@ struct host_event {
 // the emulated PC goes through here.
 std::vector<host_event> host_pump();
 
-// An idle poll: nothing happened; lets the host sleep a little (sdl) or move
-// the virtual clock on (headless) so an unchanged screen costs no CPU.
+// An idle poll: nothing happened. A changed picture is shown here, no sooner
+// than 1/fps after the previous frame (that paces the programs); with nothing
+// changed the host sleeps a little (sdl) or moves the virtual clock on
+// (headless), so an unchanged screen costs no CPU.
 void host_idle();
 
 // Modifiers held now.
@@ -95,9 +97,10 @@ struct host_frame {
     std::uint32_t palette[256] = {};   // 0xRRGGBB
 };
 
-// The emulated machine registers how the current display is scanned out;
-// the host calls it when it presents. `dirty` says whether anything changed
-// since the last call (the host may skip presenting an unchanged picture).
+// The emulated machine registers how the current display is scanned out.
+// The host calls it at idle polls and when a frame is due; it sets `dirty` to
+// say whether anything changed since the last call. Unchanged, it may leave
+// `frame` as it is (the host keeps it), so a quiet screen costs nothing.
 using host_scanout_fn = std::function<void(host_frame& frame, bool& dirty)>;
 void host_set_scanout(host_scanout_fn fn);
 

@@ -138,6 +138,31 @@ TEST_F(HostHeadless, PresentsNoCloserThanTheFrameRate) {
     }
 }
 
+TEST_F(HostHeadless, IdlePollsPacePassesThatChangeThePicture) {
+    start_headless("");
+    bool changed = false;
+    std::vector<std::uint64_t> times;
+    host_set_scanout([&](host_frame& f, bool& dirty) {
+        dirty = changed;
+        changed = false;
+        f.width = f.height = 1;
+        f.pixels = {0};
+    });
+    host_set_frame_hook([&](const host_frame&) { times.push_back(host_now_ms()); });
+    for (int pass = 0; pass < 21; ++pass) {
+        changed = true;  // the pass draws, then waits for input
+        host_idle();
+    }
+    ASSERT_EQ(times.size(), 21u);
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_EQ(times[i] - times[i - 1], 50u) << i;
+    // A quiet screen: idle polls move the clock on briefly and show nothing.
+    const auto before = host_now_ms();
+    for (int i = 0; i < 5; ++i) host_idle();
+    EXPECT_EQ(times.size(), 21u);
+    EXPECT_GT(host_now_ms(), before);
+    EXPECT_LE(host_now_ms() - before, 5u * 20u);
+}
+
 TEST_F(HostHeadless, UnchangedPictureIsNotShownAgain) {
     start_headless("");
     int shown = 0;
