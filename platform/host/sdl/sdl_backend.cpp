@@ -10,6 +10,7 @@
 
 #include "platform/host/backend.h"
 #include "platform/host/keys.h"
+#include "platform/host/sdl/square_wave.h"
 
 namespace {
 
@@ -61,8 +62,6 @@ std::uint8_t pc_mods(SDL_Keymod m) {
     if (m & KMOD_ALT) r |= HOST_MOD_ALT;
     return r;
 }
-
-constexpr int sample_rate = 44100;
 
 class sdl_backend final : public host_backend {
 public:
@@ -310,7 +309,7 @@ private:
         // No audio device means a silent speaker, never an error.
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
         SDL_AudioSpec want{}, have{};
-        want.freq = sample_rate;
+        want.freq = voice_.sample_rate;
         want.format = AUDIO_S16SYS;
         want.channels = 1;
         want.samples = 512;
@@ -322,18 +321,7 @@ private:
 
     static void audio_callback(void* self, Uint8* stream, int len) {
         auto* b = static_cast<sdl_backend*>(self);
-        auto* out = reinterpret_cast<Sint16*>(stream);
-        const int n = len / 2;
-        const int f = b->frequency_.load();
-        for (int i = 0; i < n; ++i) {
-            if (f <= 0) {
-                out[i] = 0;
-                continue;
-            }
-            b->phase_ += static_cast<double>(f) / sample_rate;
-            if (b->phase_ >= 1.0) b->phase_ -= static_cast<int>(b->phase_);
-            out[i] = b->phase_ < 0.5 ? 3000 : -3000;
-        }
+        b->voice_.fill(reinterpret_cast<std::int16_t*>(stream), len / 2, b->frequency_.load());
     }
 
     host_options options_;
@@ -349,7 +337,7 @@ private:
     int mouse_x_ = 0, mouse_y_ = 0;
     SDL_AudioDeviceID audio_ = 0;
     std::atomic<int> frequency_{0};
-    double phase_ = 0;
+    square_wave voice_;
 };
 
 }  // namespace
