@@ -25,7 +25,7 @@ TEST(HostSound, SquareWaveAtTheProgrammedFrequency) {
             ASSERT_TRUE(x == 3000 || x == -3000);
             high += x > 0;
         }
-        EXPECT_NEAR(high, 22050, 44100 / hz) << hz;  // half the time up
+        EXPECT_NEAR(high, 22050, hz) << hz;  // half the time up, to a sample a period
     }
 }
 
