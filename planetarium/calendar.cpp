@@ -88,26 +88,25 @@ void carry_months(shown_time& t) {
 
 void carry_days(shown_time& t) {
   carry_months(t);
-  int32_t day = t.day;
-  while (day >= month_length(t.year, t.month)) {
-    day -= month_length(t.year, t.month);
-    ++t.month;
-    carry_months(t);
-  }
-  while (day < 0) {
-    --t.month;
-    carry_months(t);
-    day += month_length(t.year, t.month);
-  }
-  // The ten days that October 1582 skipped: a day landing on them is taken
-  // one day across the switch in the direction it came from.
+  const int day = t.day;
   if (t.year == switch_year && t.month == switch_month) {
-    if (day >= 4 && day <= 9)
-      day += 10;
-    else if (day >= 10 && day <= 13)
-      day -= 10;
+    // The ten days that October 1582 skipped: a day landing on them is taken
+    // across the switch in the direction it came from. Past the month's end
+    // the days count on from 15 October, before its start back from 1 October.
+    if (day > last_julian_day && day < first_gregorian_day) {
+      t.day = static_cast<int16_t>(day <= 9 ? day + 10 : day - 10);
+      return;
+    }
+    if (day >= 0 && day < month_length(t.year, t.month)) return;
+    const int32_t n = day < 0 ? day_number_of(t.year, t.month, 0) + day
+                              : day_number_of(t.year, t.month, first_gregorian_day) + (day - first_gregorian_day);
+    date_of_day_number(n, t.year, t.month, t.day);
+    return;
   }
-  t.day = static_cast<int16_t>(day);
+  if (day >= 0 && day < month_length(t.year, t.month)) return;
+  // Days past either end of a month count on from its first day, so a step of
+  // any size from a real date lands on the right date, also across the switch.
+  date_of_day_number(day_number_of(t.year, t.month, 0) + day, t.year, t.month, t.day);
 }
 
 void step_days(shown_time& t, int32_t days) {

@@ -36,9 +36,12 @@ int32_t day_number_of(int year, int month, int day);
 void date_of_day_number(int32_t n, int16_t& year, int16_t& month, int16_t& day);
 
 // Normalise a time whose fields may be out of range, carrying each field into
-// the next until the shown date is a real date. A day index of 5 to 10
-// October 1582 moves on to 15 to 20 October, one of 11 to 14 October back to
-// 1 to 4 October (one day either way across the switch).
+// the next until the shown date is a real date. A day past either end of its
+// month counts on from the month's first day, so adding days to a real date
+// and carrying gives the exact date. In October 1582 a day index of 5 to 10
+// October moves on to 15 to 20 October and one of 11 to 14 October back to
+// 1 to 4 October (one day either way across the switch); steps that start in
+// that month are exact through step_days.
 void carry_minutes(shown_time& t);
 void carry_hours(shown_time& t);
 void carry_days(shown_time& t);

@@ -154,6 +154,22 @@ TEST(Calendar, DayStepsAcrossTheSwitchMoveByExactlyTheStep) {
   }
 }
 
+TEST(Calendar, AddingDaysAndCarryingIsExactFromOutsideTheSwitchMonth) {
+  // The dispatcher's form: the day field moved by up to 30 days, then carried.
+  for (int start = day_number_of(1582, 7, 0); start <= day_number_of(1582, 11, 30); ++start) {
+    shown_time origin{};
+    date_of_day_number(start, origin.year, origin.month, origin.day);
+    const bool in_switch_month = origin.year == 1582 && origin.month == 9;
+    for (int step = -30; step <= 30; ++step) {
+      if (in_switch_month && step != 1 && step != -1) continue;
+      shown_time t = origin;
+      t.day = static_cast<int16_t>(t.day + step);
+      carry_days(t);
+      ASSERT_EQ(day_number_of(t.year, t.month, t.day), start + step) << start << " + " << step;
+    }
+  }
+}
+
 TEST(Calendar, HourAndMinuteStepsAcrossTheSwitch) {
   shown_time t{1582, 9, 3, 20, 0.0f};
   step_hours(t, 30);  // 4 October 20:00 + 30 h = 16 October 02:00
