@@ -115,7 +115,12 @@ bool take_key(bool wait, bool remove, std::uint16_t& word, bool console = false)
         poll(console);
         if (!m.kbd.keys.empty()) {
             word = m.kbd.keys.front();
-            if (remove) m.kbd.keys.pop_front();
+            if (remove) {
+                m.kbd.read_shift = m.kbd.key_shift.front();
+                m.kbd.read_shift_valid = true;
+                m.kbd.keys.pop_front();
+                m.kbd.key_shift.pop_front();
+            }
             return true;
         }
         host_idle();
@@ -149,6 +154,7 @@ bool kbd_push(std::uint16_t word) {
     key_buffer& k = the().kbd;
     if (k.keys.size() >= key_buffer::capacity) return false;   // full: the BIOS drops it
     k.keys.push_back(word);
+    k.key_shift.push_back(k.shift & (KBD_LEFT_SHIFT | KBD_RIGHT_SHIFT | KBD_CTRL | KBD_ALT));
     return true;
 }
 
@@ -205,7 +211,8 @@ bool kbd_peek_enhanced(std::uint16_t& key) { return take_key(false, false, key);
 
 std::uint8_t kbd_shift_flags() {
     poll();
-    return the().kbd.shift;
+    const key_buffer& k = the().kbd;
+    return static_cast<std::uint8_t>(k.shift | (k.read_shift_valid ? k.read_shift : 0));
 }
 
 bool kbd_caps_lock() { return (the().kbd.shift & KBD_CAPS_LOCK) != 0; }

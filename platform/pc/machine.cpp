@@ -51,6 +51,7 @@ machine& the() { return the_machine; }
 void poll(bool /*console*/) {
     machine& m = the_machine;
     for (const host_event& e : host_pump()) {
+        if (e.kind == host_event_kind::key || e.kind == host_event_kind::modifiers) m.kbd.read_shift_valid = false;
         switch (e.kind) {
         case host_event_kind::key: {
             const std::uint8_t scan = e.scan & 0x7F;

@@ -67,7 +67,13 @@ struct legacy_video {
 
 struct key_buffer {
     std::deque<std::uint16_t> keys;         // BIOS words, oldest first
+    std::deque<std::uint8_t> key_shift;     // the shift state each key was pressed with
     std::uint8_t shift = 0;                 // 40h:17h
+    // Shift, Ctrl and Alt of the key read last, reported with the live state
+    // until newer keyboard events arrive: a program that reads a key and then
+    // the shift state sees the modifiers the key was typed with.
+    std::uint8_t read_shift = 0;
+    bool read_shift_valid = false;
     int pending_scan = -1;                  // second byte of an extended key read as characters
     static constexpr std::size_t capacity = 15;
 };
