@@ -19,6 +19,7 @@ import catalogue_files as cf  # noqa: E402
 import emit  # noqa: E402
 import fixed_tables as ft  # noqa: E402
 import names_block  # noqa: E402
+import places  # noqa: E402
 import skystars  # noqa: E402
 import sources  # noqa: E402
 
@@ -100,6 +101,17 @@ def main():
     write_binary("halvorin.dt1", cf.pack(pages[26000:136000]))
     write_binary("halvorin.dt2", cf.pack(pages[136000:255000]))
     write_extract(order, names)
+
+    entries, place_names = places.locations()
+    emit.emit_locations(entries, place_names, [
+        "City table of Debian's kstars-data, citydb.sqlite (GPL-2+); nine places it",
+        "lacks (" + ", ".join(sorted(places.ATLAS)) + ")",
+        "from standard atlas values."], [
+        "Words: flags (bits 0-5 zone field, twice the hours west, 24 or more east;",
+        "bit 6 daylight saving; bit 7 south), latitude in arc minutes, longitude in",
+        "arc minutes west (over 10800 means east). Rows 119 and 239 switch pages.",
+        "Rows 0-2 are the user places. Names and flags are fixed; coordinates come",
+        "from the sources above, to the arc minute."])
 
 
 def guideline_points():
