@@ -67,7 +67,8 @@ TEST(Locations, CoordinatesMatchAtlasValues) {
   };
   for (const city& c : {city{71, 40.71, -74.01}, city{127, 51.51, -0.13}, city{133, -33.87, 151.21},
                         city{212, 35.68, 139.69}, city{229, -22.91, -43.17}, city{45, 21.31, -157.86},
-                        city{188, 30.04, 31.24}, city{221, -26.20, 28.05}, city{171, 64.15, -21.94}}) {
+                        city{188, 30.04, 31.24}, city{221, -26.20, 28.05}, city{171, 64.15, -21.94}, city{209, 22.28, 114.17},
+                        city{227, -34.60, -58.38}}) {
     const auto& e = location_table_initial[c.index];
     const double lat = (e.flags & 0x80 ? -1.0 : 1.0) * e.latitude / 60.0;
     double lon = -e.longitude / 60.0;

@@ -104,9 +104,9 @@ def main():
 
     entries, place_names = places.locations()
     emit.emit_locations(entries, place_names, [
-        "City table of Debian's kstars-data, citydb.sqlite (GPL-2+); nine places it",
-        "lacks (" + ", ".join(sorted(places.ATLAS)) + ")",
-        "from standard atlas values."], [
+        "City table of Debian's kstars-data, citydb.sqlite (GPL-2+); the places it",
+        "lacks or misplaces from standard atlas values:",
+        ", ".join(sorted(places.ATLAS)) + "."], [
         "Words: flags (bits 0-5 zone field, twice the hours west, 24 or more east;",
         "bit 6 daylight saving; bit 7 south), latitude in arc minutes, longitude in",
         "arc minutes west (over 10800 means east). Rows 119 and 239 switch pages.",

@@ -72,8 +72,8 @@ LOOKUP = {
     "Moscow": ("Moscow", "Russia"),
 }
 
-# Places the city table lacks: latitude, longitude (degrees and minutes,
-# north and east positive), from standard atlas values.
+# Places the city table lacks or misplaces: latitude, longitude (degrees and
+# minutes, north and east positive), from standard atlas values.
 ATLAS = {
     "Key West FL": ((24, 33), (-81, 47)),
     "Dawson": ((64, 4), (-139, 26)),
@@ -84,6 +84,15 @@ ATLAS = {
     "Hanoi": ((21, 2), (105, 51)),
     "HoChi Minh City": ((10, 46), (106, 42)),
     "Hiroshima": ((34, 24), (132, 27)),
+    # The city table puts these 30-90 km from the city itself.
+    "Rio de Janeiro": ((-22, 54), (-43, 12)),
+    "Hong Kong": ((22, 17), (114, 10)),
+    "Buenos Aires": ((-34, 36), (-58, 23)),
+    "Kuwait City": ((29, 22), (47, 59)),
+    "Warsaw": ((52, 14), (21, 1)),
+    "Lagos": ((6, 27), (3, 24)),
+    "Delhi": ((28, 37), (77, 13)),
+    "Perth": ((-31, 57), (115, 52)),
 }
 
 # Rows whose words are fixed: the page switches, poles and equator, and the
@@ -128,7 +137,8 @@ def _query(db, name):
 
 def _atlas(name):
     (la, lm), (lo, om) = ATLAS[name]
-    lat = la + lm / 60
+    lat = abs(la) + lm / 60
+    lat = -lat if la < 0 else lat
     lon = abs(lo) + om / 60
     return lat, (-lon if lo < 0 else lon)
 
