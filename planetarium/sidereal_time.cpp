@@ -99,6 +99,7 @@ bool step_to_sun_crossing(shown_time& t, const observer_place& place,
 // ---- on the viewing state -----------------------------------------------------
 
 #include "planetarium/state.h"
+#include "platform/pc/dos.h"
 
 sky_time sky;
 
@@ -114,6 +115,20 @@ observer_place observer_place_of_state() {
 }
 
 void compute_sidereal_time() { sky = compute_sky_time(shown_time_of_state(), observer_place_of_state()); }
+
+int16_t sync_clock(int16_t force) {
+  const dos_time now = dos_get_time();
+  const dos_date today = dos_get_date();
+  const clock_reading clock{static_cast<int16_t>(today.year), today.month, today.day, now.hour, now.minute};
+  shown_time t = shown_time_of_state();
+  const bool changed = sync_shown_time(t, clock, force != 0);
+  if (changed) {
+    set_shown_time_of_state(t);
+    run.system_year = clock.year;
+  }
+  compute_sidereal_time();
+  return changed ? 1 : 0;
+}
 
 void step_sidereal_day() {
   shown_time t = shown_time_of_state();

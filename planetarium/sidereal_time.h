@@ -64,6 +64,11 @@ observer_place observer_place_of_state();
 // Rebuilds sky from the shown time and place.
 void compute_sidereal_time();
 
+// Copies the system date and time (from DOS) into the shown time when forced
+// or when they differ, records the clock's year, and always ends by
+// rebuilding the time values. Returns 1 when it changed the time, else 0.
+int16_t sync_clock(int16_t force);
+
 // One sidereal day in the direction of AutoDir.
 void step_sidereal_day();
 

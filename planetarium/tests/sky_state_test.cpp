@@ -9,6 +9,8 @@
 #include "planetarium/observer_frames.h"
 #include "planetarium/sidereal_time.h"
 #include "planetarium/state.h"
+#include "platform/host/host.h"
+#include "platform/pc/machine.h"
 
 namespace {
 
@@ -19,11 +21,7 @@ class SkyState : public ::testing::Test {
     reset_location_table();
     init_frame_vectors();
     sky = sky_time{};
-    vs.year = 2030;
-    vs.month = 5;
-    vs.day = 20;
-    vs.hour = 22;
-    vs.minute = 15.0f;
+    set_shown_time_of_state(shown_time{2030, 5, 20, 22, 15.0f});
   }
 };
 
@@ -143,30 +141,58 @@ TEST_F(SkyState, YearOutsideTheRangeIsBroughtBackAndTimeValuesRecomputed) {
 }
 
 TEST_F(SkyState, StepsOnTheShownTime) {
-  vs.year = 1582;
-  vs.month = 8;
-  vs.day = 20;  // 21 September 1582
+  set_shown_time_of_state(shown_time{1582, 8, 20, 10, 0.0f});  // 21 September 1582
   step_days(30);
   EXPECT_EQ(vs.month, 9);
   EXPECT_EQ(vs.day, 30);  // 31 October
   vs.AutoDir = 1;
-  vs.hour = 10;
-  vs.minute = 0.0f;
   step_sidereal_day();
   EXPECT_EQ(vs.day, 29);
   EXPECT_EQ(vs.hour, 10);
   EXPECT_NEAR(vs.minute, 3.931817f, 1e-4);
 }
 
+// Pins the emulated PC's wall clock to a local date and time.
+void pin_clock(int year, int month, int day, int hour, int minute) {
+  // Days from 1970-01-01 of a Gregorian date, months from March.
+  const int y = year - (month <= 2);
+  const int era = (y >= 0 ? y : y - 399) / 400;
+  const int yoe = y - era * 400;
+  const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const long long days = era * 146097LL + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
+  pc::the().clock_base_ms = (days * 1440 + hour * 60 + minute) * 60000LL + 30000 -
+                            static_cast<long long>(host_now_ms());
+}
+
+TEST_F(SkyState, SyncClockTakesTheSystemClock) {
+  pin_clock(2024, 3, 15, 8, 42);
+  vs.dst_on = 0;
+  EXPECT_EQ(sync_clock(1), 1);
+  EXPECT_EQ(vs.year, 2024);
+  EXPECT_EQ(vs.month, 2);
+  EXPECT_EQ(vs.day, 14);
+  EXPECT_EQ(vs.hour, 8);
+  EXPECT_EQ(vs.minute, 42.0f);
+  EXPECT_EQ(run.system_year, 2024);
+  EXPECT_EQ(sky.day_number, compute_sky_time(shown_time_of_state(), observer_place_of_state()).day_number);
+
+  // Unforced, a shown year of its own survives while the rest agrees.
+  vs.year = 1900;
+  vs.minute = 42.9f;
+  sky = sky_time{};
+  EXPECT_EQ(sync_clock(0), 0);
+  EXPECT_EQ(vs.year, 1900);
+  EXPECT_NE(sky.day_number, 0.0);  // the time values are rebuilt in every case
+  vs.hour = 9;
+  EXPECT_EQ(sync_clock(0), 1);
+  EXPECT_EQ(vs.year, 2024);
+}
+
 TEST_F(SkyState, SunCrossingRebuildsTheFrames) {
   vs.latitude = 51.5f;
   vs.longitude = 0.0f;
   vs.dst_on = 0;
-  vs.year = 2000;
-  vs.month = 2;
-  vs.day = 19;
-  vs.hour = 12;
-  vs.minute = 0.0f;
+  set_shown_time_of_state(shown_time{2000, 2, 19, 12, 0.0f});
   EXPECT_TRUE(step_to_sun_crossing(1, star_point{32760, 0, 0}));
   EXPECT_EQ(vs.hour, 18);
   EXPECT_EQ(sky.sidereal_angle, compute_sky_time(shown_time_of_state(), observer_place_of_state()).sidereal_angle);
