@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "planetarium/state.h"
+
 const uint8_t month_lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 const int16_t month_starts[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
@@ -21,11 +23,12 @@ int64_t floor_div(int64_t a, int64_t b) {
   return q;
 }
 
-// The first day of each Gregorian October 1582 index past the switch.
+// The calendar switch: 4 October 1582 (Julian, day index 3) was followed by
+// 15 October (Gregorian, index 14).
 constexpr int switch_year = 1582;
 constexpr int switch_month = 9;
-constexpr int last_julian_day = 3;     // 4 October
-constexpr int first_gregorian_day = 14; // 15 October
+constexpr int last_julian_day = 3;
+constexpr int first_gregorian_day = 14;
 
 }  // namespace
 
@@ -150,8 +153,6 @@ void step_minutes(shown_time& t, double minutes) {
 }
 
 // ---- the shown time of the viewing state -------------------------------------
-
-#include "planetarium/state.h"
 
 shown_time shown_time_of_state() { return shown_time{vs.year, vs.month, vs.day, vs.hour, vs.minute}; }
 

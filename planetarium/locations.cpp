@@ -1,6 +1,11 @@
 // Decoding of location rows and the fixed daylight-saving windows.
 #include "planetarium/locations.h"
 
+#include <cstring>
+
+#include "planetarium/sidereal_time.h"
+#include "planetarium/state.h"
+
 location_place decode_location(location_entry entry) {
   location_place p{};
   p.latitude = static_cast<float>(entry.latitude / 60.0);
@@ -27,11 +32,6 @@ int16_t daylight_saving_active(uint8_t dst_forced, uint8_t dst_on, uint8_t dst_r
 }
 
 // ---- the location table of the program ---------------------------------------
-
-#include <cstring>
-
-#include "planetarium/sidereal_time.h"
-#include "planetarium/state.h"
 
 location_entry location_table[location_count];
 char location_user_names[3][location_name_max + 1];

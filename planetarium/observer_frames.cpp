@@ -5,6 +5,7 @@
 
 #include "planetarium/precession.h"
 #include "planetarium/sky_constants.h"
+#include "planetarium/sidereal_time.h"
 
 horizon_frame horizon_frame_of_date(double sidereal_angle, float latitude_deg) {
   const double ss = std::sin(sidereal_angle), cs = std::cos(sidereal_angle);
@@ -94,8 +95,6 @@ projection_setup compute_projection(vec3 left, vec3 up, vec3 centre, const proje
 }
 
 // ---- on the viewing state -----------------------------------------------------
-
-#include "planetarium/sidereal_time.h"
 
 frame_vectors_block frames;
 projection_setup proj;

@@ -6,6 +6,8 @@
 #include "planetarium/locations.h"
 #include "planetarium/observer_frames.h"
 #include "planetarium/sky_constants.h"
+#include "planetarium/state.h"
+#include "platform/pc/dos.h"
 
 namespace {
 
@@ -97,9 +99,6 @@ bool step_to_sun_crossing(shown_time& t, const observer_place& place,
 }
 
 // ---- on the viewing state -----------------------------------------------------
-
-#include "planetarium/state.h"
-#include "platform/pc/dos.h"
 
 sky_time sky;
 
