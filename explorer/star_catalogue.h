@@ -42,7 +42,7 @@ extern const star_catalogue_arrays star_catalogue;
 
 // Square of the distance in light years at which the star would appear at
 // apparent magnitude 10: m = 10 + 5 log10(d / sqrt(L)).
-extern const std::uint32_t star_luminosity[catalogue_stars];
+extern const std::uint32_t (&star_luminosity)[catalogue_stars];
 
 // Zero-terminated ASCII names of stars 0 to 3003 ("Sol" first, "" for 3003).
 // Only space, digits, letters, $ ' + - / occur; at most 16 characters.
