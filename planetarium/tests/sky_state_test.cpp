@@ -45,6 +45,35 @@ TEST_F(SkyState, SelectLocationAppliesTheRow) {
   EXPECT_EQ(vs.location_from_table, 1);
 }
 
+TEST_F(SkyState, SelectLocationOnTheBuiltInRows) {
+  struct Case {
+    int16_t n;
+    float latitude, longitude, time_zone;  // NAN: any coordinate
+    uint8_t dst_rule;
+  } cases[] = {
+      {237, -90.0f, 0.0f, 0.0f, 0},                // South Pole
+      {236, 90.0f, 0.0f, 0.0f, 0},                 // North Pole
+      {238, 0.0f, 0.0f, 0.0f, 0},                  // Equator
+      {145, 52.5333f, -13.4167f, -1.0f, 1},        // Berlin
+      {135, -34.9333f, -138.6f, -9.5f, 2},         // Adelaide keeps its half hour
+      {172, NAN, NAN, -3.0f, 1},                   // Moscow
+      {198, NAN, NAN, -5.5f, 0},                   // Bombay
+      {195, NAN, NAN, -3.5f, 1},                   // Teheran
+      {225, NAN, NAN, 5.0f, 0},                    // Lima: south, no daylight saving
+      {133, NAN, NAN, -10.0f, 2},                  // Sydney
+      {0, NAN, NAN, 5.0f, 1},                      // the default user place
+  };
+  for (const Case& c : cases) {
+    select_location(c.n);
+    if (!std::isnan(c.latitude)) {
+      EXPECT_NEAR(vs.latitude, c.latitude, 1e-4) << c.n;
+      EXPECT_NEAR(vs.longitude, c.longitude, 1e-4) << c.n;
+    }
+    EXPECT_EQ(run.time_zone, c.time_zone) << c.n;
+    EXPECT_EQ(vs.dst_rule, c.dst_rule) << c.n;
+  }
+}
+
 TEST_F(SkyState, SelectLocationOutsideTheTableTakesTheDefaultPlace) {
   location_table[0] = location_entry{0x4A, 2400, 4500};
   for (int16_t n : {int16_t(-1), int16_t(240), int16_t(32000)}) {
