@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "planetarium/star_point.h"
+
 // ---- viewing state ---------------------------------------------------------
 // Everything the settings record holds, in the record's order. Flags are 0/1.
 // The ranges are those the commands keep; a loaded record is clamped to them.
@@ -114,6 +116,7 @@ struct run_state {
     std::int32_t stars_shown = 3216;    // star_count_table[star_level]
     float zoom_scale = 1.0f;            // zoom x 0.1
     float aspect_factor = 1.0f;         // aspect_table[aspect_index] / 16000
+    star_point lock_vector = {0, 0, 0}; // locked direction; all zero when nothing is locked
 };
 extern run_state run;
 
@@ -160,7 +163,7 @@ struct buffer_state {
     std::uint8_t* guideline_table = nullptr; // 4890 little-endian 16-bit words
     std::uint8_t* page_cache[26] = {};  // star pages 0..25, 6000 bytes each
     std::uint8_t* names_block = nullptr;// extended star names, 19040 bytes
-    std::uint8_t* ecliptic_ring = nullptr; // 145 star points, 6 bytes each
+    star_point* ecliptic_ring = nullptr;// 145 points of the ecliptic
 };
 extern buffer_state buffers;
 
