@@ -2,6 +2,15 @@
 // loaded record into range, and the slot files.
 #include "planetarium/settings.h"
 
+#include "planetarium/calendar.h"
+#include "planetarium/catalogue.h"
+#include "planetarium/clock.h"
+#include "planetarium/sidereal_time.h"
+#include "planetarium/display.h"
+#include "planetarium/locations.h"
+
+#include "platform/pc/dos.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -250,27 +259,6 @@ std::string settings_file_name(int slot)
     return name;
 }
 
-std::string find_file_nocase(const std::string& dir, const std::string& name)
-{
-    namespace fs = std::filesystem;
-    const fs::path base = dir.empty() ? fs::path(".") : fs::path(dir);
-    std::error_code ec;
-    if (fs::exists(base / name, ec))
-        return (base / name).string();
-    auto lower = [](std::string t) {
-        for (char& c : t)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        return t;
-    };
-    const std::string want = lower(name);
-    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
-        if (lower(it->path().filename().string()) == want)
-            return it->path().string();
-    }
-    return (base / name).string();
-}
-
 bool read_settings_file(const std::string& path, settings_bytes& out)
 {
     std::error_code ec;
@@ -310,3 +298,62 @@ bool write_settings_file(const std::string& path, const settings_bytes& data)
 void capture_settings() { encode_settings(vs, settings_record); }
 
 void save_snapshot() { snapshot_slots[0] = settings_record; }
+
+void apply_settings()
+{
+    decode_settings(settings_record, vs);
+    settings_limits limits;
+    limits.star_level_max = prog.star_level_max;
+    limits.names_present = names_present();
+    limits.screen_kind = disp.screen_kind;
+    limits.mono = disp.mono != 0;
+    limits.days_in_month = month_length;
+    clamp_settings(vs, limits);
+    run.zoom_scale = static_cast<float>(vs.zoom * 0.1);
+    run.stars_shown = star_count_table[vs.star_level];
+    run.aspect_factor = static_cast<float>(aspect_table(vs.aspect_index) / 16000.0);
+    select_location(static_cast<std::int16_t>(vs.location_index));
+    compute_sidereal_time();
+    pass.recompute_frames = 1;
+    pass.frame_update_level = 2;
+    set_palette();
+}
+
+void restore_snapshot()
+{
+    settings_record = snapshot_slots[0];
+    apply_settings();
+    pass.recompute_frames = 1;
+}
+
+namespace {
+
+// Slot files live in the current directory; an existing one is found
+// whatever the case of its name.
+std::string slot_path(int slot)
+{
+    const std::string name = settings_file_name(slot);
+    const std::string found = dos_search_env(name, "");
+    return found.empty() ? name : found;
+}
+
+} // namespace
+
+int load_settings_file(int slot)
+{
+    if (slot == SLOT_U || (slot >= 0 && slot <= 9)) {
+        if (!read_settings_file(slot_path(slot), settings_record))
+            return -1;
+    }
+    apply_settings();
+    if (slot == 0)
+        sync_clock(1);
+    pass.recompute_frames = 1;
+    return 0;
+}
+
+void save_settings_file(int slot)
+{
+    if (slot == SLOT_U || (slot >= 0 && slot <= 9))
+        write_settings_file(slot_path(slot), settings_record);
+}

@@ -42,10 +42,6 @@ void apply_display_limits(viewing_state& s, std::uint8_t screen_kind, bool mono)
 // The slot file name: "HALVORIN.CF0" with its last character '0' + slot.
 std::string settings_file_name(int slot);
 
-// Finds `name` in `dir` ignoring case; returns the path that exists, or the
-// plain path in `dir` when none does.
-std::string find_file_nocase(const std::string& dir, const std::string& name);
-
 // Reads a slot file; false (and `out` untouched) when it is missing, not a
 // regular file or not exactly 113 bytes long.
 bool read_settings_file(const std::string& path, settings_bytes& out);
@@ -60,5 +56,5 @@ void capture_settings();         // vs -> settings_record (byte 48 untouched)
 void save_snapshot();            // settings_record -> snapshot 0
 void apply_settings();           // settings_record -> vs, then derived state
 void restore_snapshot();         // snapshot 0 -> settings_record, apply
-int load_settings_file(int slot);    // 0, or -1 when no usable file
+int load_settings_file(int slot);    // 0, or -1 when no usable file (nothing changed)
 void save_settings_file(int slot);   // silent on failure

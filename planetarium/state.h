@@ -112,6 +112,7 @@ struct run_state {
     std::uint8_t printer_type = 0;      // printer being drawn for; 0 the screen, 5 colour ink-jet
     float time_zone = 0.0f;             // hours west of Greenwich, from the location entry
     std::int16_t system_year = 0;       // the system clock's year
+    std::uint8_t have_mouse = 0;        // 255 when a mouse driver answered the reset, else 0
     std::uint8_t sky_level = 0;         // DAC level of the sky colour (twilight), 0..63
     std::int32_t stars_shown = 3216;    // star_count_table[star_level]
     float zoom_scale = 1.0f;            // zoom x 0.1
@@ -150,8 +151,8 @@ struct program_state {
     double cos_obliquity = 1.0;
     double earth_e_squared = 0.0;       // square of the Earth orbit's eccentricity
     // How far start-up got, so a Ctrl-Break undoes only what was set up.
-    std::uint8_t bitmap_ready = 0;      // the bitmap planes exist
     std::uint8_t video_saved = 0;       // start mode and Caps Lock have been read
+    std::uint8_t graphics_on = 0;       // the graphics mode is set
 };
 extern program_state prog;
 

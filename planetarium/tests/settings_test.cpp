@@ -289,16 +289,6 @@ TEST(SettingsFiles, OnlyExactly113BytesAreRead)
     EXPECT_FALSE(read_settings_file((dir.path / "HALVORIN.CF6").string(), out));
 }
 
-TEST(SettingsFiles, NamesMatchIgnoringCase)
-{
-    temp_dir dir;
-    const settings_bytes record = hand_made_record();
-    write_bytes(dir.path / "halvorin.cf2", record.data(), record.size());
-    const std::string found = find_file_nocase(dir.path.string(), "HALVORIN.CF2");
-    EXPECT_EQ(fs::path(found).filename(), "halvorin.cf2");
-    EXPECT_EQ(fs::path(find_file_nocase(dir.path.string(), "HALVORIN.CF7")).filename(), "HALVORIN.CF7");
-}
-
 TEST(SettingsFiles, WriteReplacesTheSlotAndAFailedWriteKeepsTheOldOne)
 {
     temp_dir dir;
