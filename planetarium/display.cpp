@@ -40,6 +40,12 @@ constexpr std::uint8_t palette_0[48] = {
     53, 53, 53, 10, 35, 10, 63, 63, 63, 53, 53, 25,
 };
 
+// EGA palette registers 1-15 as red, green, blue 0-3 (register 0 stays).
+constexpr std::uint8_t ega_palette[15][3] = {
+    {2, 0, 0}, {0, 0, 1}, {2, 0, 2}, {0, 0, 2}, {2, 0, 0}, {1, 1, 1}, {2, 0, 0}, {1, 1, 1},
+    {2, 2, 2}, {2, 2, 2}, {2, 2, 2}, {3, 3, 3}, {1, 2, 1}, {3, 3, 3}, {3, 3, 1},
+};
+
 } // namespace
 
 void detect_video_adapter()
@@ -90,9 +96,21 @@ void set_palette()
 {
     if (disp.mono || disp.screen_kind > SCREEN_SVGA)
         return;
+    // Colour index i is shown with DAC register i.
+    std::uint8_t identity[17];
+    for (int i = 0; i < 16; ++i)
+        identity[i] = static_cast<std::uint8_t>(i);
+    identity[16] = 0;
+    bios_set_all_palette_registers(identity);
     const dac_palette p = build_palette(vs.star_palette & 7, run.sky_level, vs.Background,
                                         vs.milky_way_level, vs.milky_way_step, vs.milky_way_style);
     bios_set_dac_block(0, 16, p.data());
+}
+
+void set_ega_palette()
+{
+    for (int reg = 1; reg <= 15; ++reg)
+        gfx_set_rgb(reg, ega_palette[reg - 1][0], ega_palette[reg - 1][1], ega_palette[reg - 1][2]);
 }
 
 void blit_planar()

@@ -20,6 +20,8 @@ dac_palette build_palette(int palette, int sky_level, int background, int milky_
                           int milky_way_step, int milky_way_style);
 // Loads it for the current state (VGA and SVGA in colour only).
 void set_palette();
+// The EGA colours, set once after the EGA mode.
+void set_ega_palette();
 
 void blit_planar();          // the visible window of the four planes to A000h
 void blit_single_plane();    // the visible window of plane A to one-plane memory

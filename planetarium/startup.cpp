@@ -32,12 +32,6 @@ constexpr const char* NO_COLOUR_MEMORY =
     "I'm sorry, there was insufficient free memory for a color display.";
 constexpr const char* NO_MEMORY = "I'm sorry, there is insufficient memory to run Halvorin.\n";
 
-// EGA palette registers 1-15 as red, green, blue 0-3.
-constexpr std::uint8_t ega_palette[15][3] = {
-    {2, 0, 0}, {0, 0, 1}, {2, 0, 2}, {0, 0, 2}, {2, 0, 0}, {1, 1, 1}, {2, 0, 0}, {1, 1, 1},
-    {2, 2, 2}, {2, 2, 2}, {2, 2, 2}, {3, 3, 3}, {1, 2, 1}, {3, 3, 3}, {3, 3, 1},
-};
-
 void tone_and_pause()
 {
     speaker_tone(440);
@@ -239,8 +233,7 @@ int startup(int argc, char** argv)
         break;
     case SCREEN_EGA:
         set_video_mode(16);
-        for (int reg = 1; reg <= 15; ++reg)
-            gfx_set_rgb(reg, ega_palette[reg - 1][0], ega_palette[reg - 1][1], ega_palette[reg - 1][2]);
+        set_ega_palette();
         vs.star_brightness = 8;
         break;
     case SCREEN_CGA:
