@@ -4,7 +4,6 @@
 
 #include "planetarium/calendar.h"
 #include "planetarium/catalogue.h"
-#include "planetarium/clock.h"
 #include "planetarium/sidereal_time.h"
 #include "planetarium/display.h"
 #include "planetarium/locations.h"

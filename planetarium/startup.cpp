@@ -6,7 +6,6 @@
 #include "planetarium/bitmap.h"
 #include "planetarium/calendar.h"
 #include "planetarium/catalogue.h"
-#include "planetarium/clock.h"
 #include "planetarium/sidereal_time.h"
 #include "planetarium/dispatch.h"
 #include "planetarium/display.h"
