@@ -69,29 +69,28 @@ bool sync_shown_time(shown_time& t, const clock_reading& clock, bool force) {
   return true;
 }
 
-double sun_altitude_sine(const int16_t sun_point[3], const shown_time& t,
+double sun_altitude_sine(star_point sun, const shown_time& t,
                          const observer_place& place, uint8_t precess_flag) {
   const sky_time st = compute_sky_time(t, place);
   const horizon_frame h = horizon_frame_in_catalogue(st.sidereal_angle, place.latitude,
                                                      st.centuries, precess_flag);
-  return (sun_point[0] * static_cast<double>(h.zenith.x) +
-          sun_point[1] * static_cast<double>(h.zenith.y) +
-          sun_point[2] * static_cast<double>(h.zenith.z)) /
+  return (sun.x * static_cast<double>(h.zenith.x) + sun.y * static_cast<double>(h.zenith.y) +
+          sun.z * static_cast<double>(h.zenith.z)) /
          32760.0f;
 }
 
 bool step_to_sun_crossing(shown_time& t, const observer_place& place,
-                          const int16_t sun_point[3], uint8_t precess_flag, bool forward) {
+                          star_point sun, uint8_t precess_flag, bool forward) {
   // The zenith turns once a sidereal day, so 144 ten-minute steps meet every
   // crossing there is.
   constexpr int max_steps = 144;
   const shown_time start = t;
-  double s = sun_altitude_sine(sun_point, t, place, precess_flag);
+  double s = sun_altitude_sine(sun, t, place, precess_flag);
   const bool sun_up = s > 0.0;
   for (int step = 0; step < max_steps; ++step) {
     if (sun_up ? !(s > 0.0) : !(s < 0.0)) return true;
     step_minutes(t, forward ? 10.0 : -10.0);
-    s = sun_altitude_sine(sun_point, t, place, precess_flag);
+    s = sun_altitude_sine(sun, t, place, precess_flag);
   }
   if (sun_up ? !(s > 0.0) : !(s < 0.0)) return true;
   t = start;
@@ -137,8 +136,7 @@ void step_sidereal_day() {
 
 bool step_to_sun_crossing(int16_t forward, star_point sun) {
   shown_time t = shown_time_of_state();
-  const int16_t point[3] = {sun.x, sun.y, sun.z};
-  const bool found = step_to_sun_crossing(t, observer_place_of_state(), point, vs.PrecessFlag, forward != 0);
+  const bool found = step_to_sun_crossing(t, observer_place_of_state(), sun, vs.PrecessFlag, forward != 0);
   set_shown_time_of_state(t);
   pass.recompute_frames = 1;
   pass.frame_update_level = 2;

@@ -44,14 +44,14 @@ struct clock_reading {
 bool sync_shown_time(shown_time& t, const clock_reading& clock, bool force);
 
 // Sine of the Sun's altitude for a Sun direction in star-point units.
-double sun_altitude_sine(const int16_t sun_point[3], const shown_time& t,
+double sun_altitude_sine(star_point sun, const shown_time& t,
                          const observer_place& place, uint8_t precess_flag);
 
 // Ten-minute steps, later or earlier, until the fixed Sun direction crosses
 // the horizon. The search covers one day; with no crossing in it (polar day
 // or night) the time is left unchanged and the result is false.
 bool step_to_sun_crossing(shown_time& t, const observer_place& place,
-                          const int16_t sun_point[3], uint8_t precess_flag, bool forward);
+                          star_point sun, uint8_t precess_flag, bool forward);
 
 // ---- on the viewing state -----------------------------------------------------
 

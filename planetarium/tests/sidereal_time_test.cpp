@@ -140,7 +140,7 @@ TEST(SyncClock, CopiesWhenForcedOrDifferent) {
 }
 
 // The equinox Sun: right ascension 0 h, declination 0.
-const int16_t equinox_sun[3] = {32760, 0, 0};
+const star_point equinox_sun{32760, 0, 0};
 
 TEST(SunCrossing, FindsSunsetAndSunrise) {
   observer_place london = greenwich();
@@ -167,7 +167,7 @@ TEST(SunCrossing, FindsSunsetAndSunrise) {
 
 TEST(SunCrossing, PolarDayAndNightLeaveTheTimeUnchanged) {
   // Midsummer Sun at right ascension 6 h, declination +23.44.
-  const int16_t june_sun[3] = {0, 30054, 13032};
+  const star_point june_sun{0, 30054, 13032};
   for (float latitude : {90.0f, -90.0f, 80.0f}) {
     observer_place pole = greenwich();
     pole.latitude = latitude;
