@@ -1,0 +1,15 @@
+// Opening: not built yet. It ends as the opening does: the first frame
+// drawn and the pointer switched on.
+#include "explorer/opening.h"
+
+#include "explorer/frame.h"
+#include "explorer/mouse_actions.h"
+#include "explorer/state.h"
+
+void play_opening() {
+    frame_update_draw();
+    if (has_mouse != 0) {
+        use_mouse = 1;
+        show_pointer_if_enabled();
+    }
+}

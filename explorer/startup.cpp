@@ -1,0 +1,187 @@
+// Start-up, working memory, start-up messages and the main loop.
+#include "explorer/startup.h"
+
+#include <cmath>
+
+#include "explorer/commands.h"
+#include "explorer/flights.h"
+#include "explorer/frame.h"
+#include "explorer/machine.h"
+#include "explorer/mouse_actions.h"
+#include "explorer/mouse_driver.h"
+#include "explorer/opening.h"
+#include "explorer/star_field.h"
+#include "explorer/state.h"
+#include "explorer/status_lines.h"
+#include "explorer/video.h"
+#include "platform/pc/dos.h"
+#include "platform/pc/timer.h"
+
+namespace {
+
+// Closing the window quits at once, without the exit question.
+void quit_at_once() { quit_requested = 1; }
+
+template <typename T>
+T* far_block(std::uint32_t bytes) {
+    return reinterpret_cast<T*>(dos_alloc_far(bytes));
+}
+
+std::int16_t display_kind_from(int argc, char** argv) {
+    if (argc < 2 || argv[1] == nullptr) return 1;
+    switch (argv[1][0]) {
+        case 'e': case 'E': return 0;
+        case 'v': case 'V': return 1;
+        case '8': return 2;
+        default: return 1;
+    }
+}
+
+void switch_pointer_on() {
+    if (has_mouse != 0) {
+        use_mouse = 1;
+        show_pointer_if_enabled();
+    }
+}
+
+}  // namespace
+
+std::uint32_t reciprocal_root(int i) {
+    constexpr double two_27 = 134217728.0;
+    if (i == 0) return 134217728u;
+    return static_cast<std::uint32_t>(two_27 / std::sqrt(static_cast<double>(i)));
+}
+
+void report_memory_shortage(std::int16_t kind) {
+    if (kind == 1) {
+        dos_write("Due to a lack of available memory, fewer colors will be displayed\n");
+        dos_write("than is usual, but Nearvoyager will still operate normally otherwise.\n");
+        delay(5000);
+    } else if (kind == 2) {
+        dos_write("Due to a lack of available memory, EGA video mode will be used,\n");
+        dos_write("but Nearvoyager will still operate normally otherwise.\n");
+        delay(5000);
+    } else {
+        dos_write("Due to a lack of available memory, Nearvoyager will not be able\n");
+        dos_write("to run at all.  Sorry about that!\n");
+        dos_exit(0);
+    }
+}
+
+void refuse_without_ega() {
+    dos_write("Nearvoyager requires at least EGA video,\n");
+    dos_write("so you will not be able to run the program.\n");
+    dos_write("Sorry!\n");
+    delay(10000);
+    dos_exit(0);
+}
+
+void allocate_work_memory() {
+    unit_vector = far_block<std::int16_t>(star_slots * 3 * 2);
+    distance_squared = unit_vector ? far_block<std::uint32_t>(star_slots * 4) : nullptr;
+    screen_x = distance_squared ? far_block<std::int16_t>(star_slots * 2) : nullptr;
+    screen_y = screen_x ? far_block<std::int16_t>(star_slots * 2) : nullptr;
+    brightness_class = screen_y ? far_block<std::uint8_t>(star_slots) : nullptr;
+    reciprocal_root_table =
+        brightness_class ? far_block<std::uint32_t>(reciprocal_root_entries * 4) : nullptr;
+    if (!reciprocal_root_table) report_memory_shortage(0);
+
+    for (int i = 0; i < reciprocal_root_entries; ++i) reciprocal_root_table[i] = reciprocal_root(i);
+
+    if (display_kind == 0) return;   // EGA draws straight into video memory
+
+    // Any of the first three planes missing: give back the others, use EGA.
+    for (int p = 0; p < 3; ++p) {
+        off_screen_planes[p] = dos_alloc_far(plane_bytes);
+        if (!off_screen_planes[p]) {
+            for (int q = p - 1; q >= 0; --q) {
+                dos_free_far(off_screen_planes[q]);
+                off_screen_planes[q] = nullptr;
+            }
+            display_kind = 0;
+            report_memory_shortage(2);
+            return;
+        }
+    }
+    off_screen_planes[3] = off_screen_planes[0];
+    if (display_kind == 1) {
+        std::uint8_t* fourth = dos_alloc_far(plane_bytes);
+        if (fourth) {
+            off_screen_planes[3] = fourth;
+        } else {
+            display_kind = 2;
+            report_memory_shortage(1);
+        }
+    }
+}
+
+void advise_386_with_coprocessor() {
+    dos_write("Nearvoyager works better on a 386, but your coprocessor will help.\n");
+    delay(5000);
+    frame_update_draw();
+    switch_pointer_on();
+}
+
+void advise_386_or_coprocessor() {
+    dos_write("Nearvoyager works better with a 386 or coprocessor, but I'll do the best I can.\n");
+    frame_update_draw();
+    switch_pointer_on();
+}
+
+int explorer_main(int argc, char** argv) {
+    set_close_action(quit_at_once);
+
+    cpu_is_386 = has_386();
+    if (cpu_is_386 == 0) {
+        viewer_position.y = -one_au;
+        star_count = 3003;
+    }
+
+    display_kind = display_kind_from(argc, argv);
+    const std::int16_t adapter = detect_adapter();
+    if (adapter == -1) refuse_without_ega();
+    if (adapter == 0) display_kind = 0;
+
+    allocate_work_memory();
+
+    if (display_kind != 0) {
+        clear_planes();
+        setup_vga();
+        blit_planes();
+    } else {
+        setup_ega();
+        show_ega_page();
+        bottom_line_y = 342;
+    }
+    if (display_kind != 1) status_colour = 6;
+
+    set_step_parameters();   // fast_mode starts at 1: the Fast values
+
+    init_mouse();
+    if (has_mouse != 0) {
+        button_presses(0);
+        button_presses(1);
+    }
+
+    present_frame();
+
+    if (cpu_is_386 == 1) play_opening();
+    else if (coprocessor_present()) advise_386_with_coprocessor();
+    else advise_386_or_coprocessor();
+
+    while (quit_requested == 0) {
+        process_input();
+        if (quit_requested == 0 && view_changed != 0) {
+            load_view();
+            refresh_frame();
+        } else if (view_changed == 0) {
+            // Nothing changed: only the Mouse line, straight on the screen.
+            draw_to_screen = 1;
+            draw_mouse_line();
+            draw_to_screen = 0;
+        }
+    }
+
+    set_text_mode();
+    return 0;
+}

@@ -1,0 +1,11 @@
+// The menu at the left edge and the status lines at the bottom.
+#pragma once
+
+void draw_menu();
+void draw_mouse_line();
+void draw_sun_line();
+void draw_nearest_line();
+void draw_near2_line();
+void draw_near3_line();
+void draw_near4_line();
+void draw_center_line();

@@ -1,0 +1,34 @@
+// The explorer's video layer: finding the adapter, setting up EGA mode 10h
+// (two pages, drawn directly) or VGA mode 12h (off-screen planes copied per
+// frame), the colour maps and DAC palettes, presenting a frame, text mode.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Colour maps from brightness class (1-7) or text colour (8-15) to the
+// colour number written to the hardware, per display kind.
+using colour_map_row = std::array<std::uint8_t, 16>;
+extern const colour_map_row colour_map_vga16;
+extern const colour_map_row colour_map_vga8;
+extern const colour_map_row colour_map_ega;
+
+// Five palettes of 16 DAC entries (R, G, B, 6-bit levels) for each set.
+using dac_palette = std::array<std::uint8_t, 48>;
+const dac_palette& dac_palette_16(int number);   // number 1-5
+const dac_palette& dac_palette_8(int number);
+
+// 0-15 and the overscan register 0: colour number i uses DAC register i.
+extern const std::uint8_t ega_palette_registers[17];
+
+constexpr std::uint16_t ega_page0_segment = 0xA000;
+constexpr std::uint16_t ega_page1_segment = 0xA800;
+
+std::int16_t detect_adapter();        // 1 VGA, 0 EGA, -1 neither
+void setup_vga();                     // display_kind 1 or 2
+void setup_ega();
+void load_dac_palette();              // palette palette_number of the kind's set
+void show_ega_page();                 // shows page shown_page, draws on the other
+void clear_ega_page(std::int16_t selector);  // non-zero: page 0, zero: page 1
+void blit_planes();                   // off-screen planes to VGA memory
+void set_text_mode();                 // BIOS mode 3
