@@ -1,0 +1,79 @@
+// Presenting a frame: VGA copies the planes and clears them for the next
+// frame; EGA shows the page just drawn and clears the other one.
+#include "explorer/characters.h"
+#include "explorer/frame.h"
+#include "explorer/state.h"
+#include "explorer/video.h"
+#include "platform/pc/memory.h"
+#include "platform/pc/pc.h"
+#include "platform/pc/ports.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+void power_on(const char* adapter) {
+    host_options o;
+    o.backend = "headless";
+    o.adapter = adapter;
+    pc_reset(o);
+    reset_explorer_state();
+}
+
+int shown_pixel(int x, int y) {
+    host_frame frame;
+    pc_scanout(frame);
+    return frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
+}
+
+TEST(PresentFrame, VgaCopiesThePlanesThenClearsThem) {
+    power_on("vga");
+    std::vector<std::uint8_t> planes[4];
+    for (int p = 0; p < 4; ++p) {
+        planes[p].assign(plane_bytes, 0);
+        off_screen_planes[p] = planes[p].data();
+    }
+    setup_vga();
+    text_colour = 15;
+    put_char_large('#', 0, 0);   // row 2 of '#' is ink from x 0 to 6
+    EXPECT_EQ(shown_pixel(0, 2), shown_pixel(100, 100));   // not shown yet
+    present_frame();
+    EXPECT_NE(shown_pixel(0, 2), shown_pixel(100, 100));
+    for (int p = 0; p < 4; ++p)
+        EXPECT_TRUE(std::all_of(planes[p].begin(), planes[p].end(), [](std::uint8_t b) { return b == 0; }))
+            << p;
+    reset_explorer_state();
+}
+
+TEST(PresentFrame, EgaFlipsToThePageDrawnAndClearsTheNext) {
+    power_on("ega");
+    display_kind = 0;
+    setup_ega();
+    show_ega_page();
+    present_frame();   // as at start: page 0 shown, page 1 being drawn
+    ASSERT_EQ(shown_page, 1);
+    ASSERT_EQ(draw_page_segment, ega_page1_segment);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::uint16_t drawn = draw_page_segment;
+        text_colour = 15;
+        put_char_large('#', 0, 0);
+        const int background = shown_pixel(100, 100);
+        EXPECT_EQ(shown_pixel(0, 2), background);
+        present_frame();
+        EXPECT_NE(shown_pixel(0, 2), background);   // the frame drawn is on screen
+        EXPECT_NE(draw_page_segment, drawn);         // the next frame goes to the other page
+        // ... which was cleared: drawing a space there leaves the screen alone,
+        // and the page to draw on holds no trace of two frames ago.
+        port_out16(0x3CE, 0x0005);
+        port_out16(0x3CE, 0x0304);   // read plane 3
+        EXPECT_EQ(mem_read8(draw_page_segment, 2 * 80), 0);
+        port_out16(0x3CE, 0x0205);
+    }
+    reset_explorer_state();
+}
+
+}  // namespace
