@@ -66,10 +66,9 @@ TEST(PresentFrame, EgaFlipsToThePageDrawnAndClearsTheNext) {
         present_frame();
         EXPECT_NE(shown_pixel(0, 2), background);   // the frame drawn is on screen
         EXPECT_NE(draw_page_segment, drawn);         // the next frame goes to the other page
-        // ... which was cleared: drawing a space there leaves the screen alone,
-        // and the page to draw on holds no trace of two frames ago.
+        // ... which was cleared of the frame drawn there before.
         port_out16(0x3CE, 0x0005);
-        port_out16(0x3CE, 0x0304);   // read plane 3
+        port_out16(0x3CE, 0x0104);   // read plane 1 (colour 6 has it)
         EXPECT_EQ(mem_read8(draw_page_segment, 2 * 80), 0);
         port_out16(0x3CE, 0x0205);
     }
