@@ -5,8 +5,9 @@
 #include "explorer/state.h"
 #include "explorer/video.h"
 #include "platform/pc/memory.h"
-#include "platform/pc/pc.h"
 #include "platform/pc/ports.h"
+
+#include "test_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,12 @@
 namespace {
 
 void power_on(const char* adapter) {
-    host_options o;
-    o.backend = "headless";
-    o.adapter = adapter;
-    pc_reset(o);
+    test_power_on(adapter);
     reset_explorer_state();
 }
 
 int shown_pixel(int x, int y) {
-    host_frame frame;
-    pc_scanout(frame);
+    const host_frame frame = test_scanout();
     return frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
 }
 
@@ -59,17 +56,17 @@ TEST(PresentFrame, EgaFlipsToThePageDrawnAndClearsTheNext) {
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         const std::uint16_t drawn = draw_page_segment;
+        const int x = round * 16;   // each frame writes somewhere new
         text_colour = 15;
-        put_char_large('#', 0, 0);
+        put_char_large('#', static_cast<std::int16_t>(x), 0);
         const int background = shown_pixel(100, 100);
-        EXPECT_EQ(shown_pixel(0, 2), background);
+        EXPECT_EQ(shown_pixel(x, 2), background);
         present_frame();
-        EXPECT_NE(shown_pixel(0, 2), background);   // the frame drawn is on screen
-        EXPECT_NE(draw_page_segment, drawn);         // the next frame goes to the other page
-        // ... which was cleared of the frame drawn there before.
-        port_out16(0x3CE, 0x0005);
-        port_out16(0x3CE, 0x0104);   // read plane 1 (colour 6 has it)
-        EXPECT_EQ(mem_read8(draw_page_segment, 2 * 80), 0);
+        EXPECT_NE(shown_pixel(x, 2), background);   // the frame drawn is on screen
+        EXPECT_NE(draw_page_segment, drawn);         // the next goes to the other page,
+        port_out16(0x3CE, 0x0005);                   // cleared of what it held
+        port_out16(0x3CE, 0x0104);                   // read plane 1 (colour 6 has it)
+        for (int b = 0; b < 8; ++b) EXPECT_EQ(mem_read8(draw_page_segment, 2 * 80 + b), 0) << b;
         port_out16(0x3CE, 0x0205);
     }
     reset_explorer_state();

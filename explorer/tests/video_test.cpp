@@ -7,9 +7,10 @@
 #include "explorer/state.h"
 #include "explorer/video.h"
 #include "platform/pc/memory.h"
-#include "platform/pc/pc.h"
 #include "platform/pc/ports.h"
 #include "platform/pc/video_bios.h"
+
+#include "test_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,7 @@
 namespace {
 
 void power_on(const std::string& adapter, bool mono = false) {
-    host_options o;
-    o.backend = "headless";
-    o.adapter = adapter;
-    o.mono = mono;
-    pc_reset(o);
+    test_power_on(adapter.c_str(), mono);
     reset_explorer_state();
 }
 
@@ -156,8 +153,7 @@ TEST(SetupVga, ColourNumbersReachTheirOwnDacEntries) {
     port_out16(0x3CE, 0x8008);          // leftmost pixel only
     mem_read8(0xA000, 0);
     mem_write8(0xA000, 0, 9);
-    host_frame frame;
-    pc_scanout(frame);
+    const host_frame frame = test_scanout();
     ASSERT_EQ(frame.width, 640);
     ASSERT_EQ(frame.height, 480);
     const std::uint32_t rgb = frame.palette[frame.pixels[0]];
@@ -193,8 +189,7 @@ TEST(EgaPages, ShowingAPageDrawsOnTheOtherThroughTheStartAddress) {
         port_out8(0x3D4, 0x0D);
         const int low = port_in8(0x3D5);
         EXPECT_EQ(high << 8 | low, c.start);
-        host_frame frame;
-        pc_scanout(frame);
+        const host_frame frame = test_scanout();
         ASSERT_EQ(frame.height, 350);
         const std::uint32_t rgb = frame.palette[frame.pixels[100 * 640 + 100]];
         EXPECT_EQ(rgb != 0, c.shown_colour != 0);
@@ -271,7 +266,9 @@ TEST(DirectCharacters, EgaDrawsOnTheDrawingPageOrOnTheShownPage) {
                 ASSERT_EQ(pixel_colour(target, x, y), want) << x << "," << y;
             }
         }
-        if (!on_screen) EXPECT_EQ(pixel_colour(ega_page0_segment, 100, 20), 12);
+        if (!on_screen) {
+            EXPECT_EQ(pixel_colour(ega_page0_segment, 100, 20), 12);
+        }
         EXPECT_EQ(gc_read(5), 2);
         EXPECT_EQ(gc_read(7), 0x0F);
         EXPECT_EQ(gc_read(8), 0xFF);
