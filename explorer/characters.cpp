@@ -52,6 +52,18 @@ row_bits split_row(std::uint8_t glyph_row, int shift) {
                     static_cast<std::uint8_t>(glyph_row << (8 - shift))};
 }
 
+// Everything one cell needs: where it goes, its glyph and its two colours.
+struct cell_job {
+    cell_place at;
+    const font_cell* glyph;
+    std::uint8_t fg, bg;
+};
+
+cell_job prepare(const font_table& font, int cell_rows, std::uint8_t c, std::int16_t x, std::int16_t y) {
+    return cell_job{place(x, y, cell_rows), &glyph_of(font, c), colour_map[text_colour & 15],
+                    colour_map[text_background & 15]};
+}
+
 // ---- planes ----
 
 std::uint8_t blend(std::uint8_t old, std::uint8_t cell, std::uint8_t glyph, bool bg_bit, bool fg_bit) {
@@ -63,18 +75,17 @@ std::uint8_t blend(std::uint8_t old, std::uint8_t cell, std::uint8_t glyph, bool
 }
 
 void glyph_planes(const font_table& font, int cell_rows, std::uint8_t c, std::int16_t x, std::int16_t y) {
-    const cell_place p = place(x, y, cell_rows);
-    if (!p.accepted) return;
-    const font_cell& g = glyph_of(font, c);
-    const std::uint8_t fg = colour_map[text_colour & 15];
-    const std::uint8_t bg = colour_map[text_background & 15];
+    const cell_job job = prepare(font, cell_rows, c, x, y);
+    if (!job.at.accepted) return;
+    const cell_place& p = job.at;
+    const font_cell& g = *job.glyph;
     // Slot 3 first: on 8 colours it is plane 0, which slot 0 then rewrites.
     constexpr int slot_order[4] = {3, 0, 1, 2};
     for (int slot : slot_order) {
         std::uint8_t* plane = off_screen_planes[slot];
         if (!plane) continue;
-        const bool bg_bit = (bg >> slot) & 1;
-        const bool fg_bit = (fg >> slot) & 1;
+        const bool bg_bit = (job.bg >> slot) & 1;
+        const bool fg_bit = (job.fg >> slot) & 1;
         for (int r = 0; r < p.rows; ++r) {
             std::uint8_t* at = plane + p.offset + r * row_bytes;
             const row_bits b = split_row(g[r], p.shift);
@@ -99,11 +110,11 @@ void write_masked(std::uint16_t segment, std::uint16_t offset, std::uint8_t mask
 }
 
 void glyph_direct(const font_table& font, int cell_rows, std::uint8_t c, std::int16_t x, std::int16_t y) {
-    const cell_place p = place(x, y, cell_rows);
-    if (!p.accepted) return;
-    const font_cell& g = glyph_of(font, c);
-    const std::uint8_t fg = colour_map[text_colour & 15];
-    const std::uint8_t bg = colour_map[text_background & 15];
+    const cell_job job = prepare(font, cell_rows, c, x, y);
+    if (!job.at.accepted) return;
+    const cell_place& p = job.at;
+    const font_cell& g = *job.glyph;
+    const std::uint8_t fg = job.fg, bg = job.bg;
     gc_write(5, 0x0A);   // write mode 2, read mode 1
     gc_write(0, 0);
     gc_write(7, 0);

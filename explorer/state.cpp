@@ -1,6 +1,8 @@
 // Definitions of the explorer's global state and its start values.
 #include "explorer/state.h"
 
+#include "explorer/video.h"
+
 double ly_per_unit, au_per_unit, pc_per_unit, one_ly, one_au, au_display_limit;
 double thousandth_ly, hundredth_ly, tenth_ly, ten_ly, hundred_ly, thousand_ly;
 double start_distance, flight_limit, far_flight_limit;
@@ -103,12 +105,7 @@ void reset_explorer_state() {
     for (auto& c : colour_map) c = 0;
     draw_page_segment = 0xA000;
     shown_page = 0;
-    projection_centre_x = 320;
-    projection_centre_y = 240;
-    screen_width = 640;
-    screen_height = 480;
-    projection_scale_x = 7680;
-    projection_scale_y = 7680;
+    use_vga_geometry();
     palette_number = 5;
 
     text_colour = 14;

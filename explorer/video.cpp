@@ -87,6 +87,18 @@ const std::uint8_t ega_palette_registers[17] = {0, 1, 2, 3, 4, 5, 6, 7, 8,
 const dac_palette& dac_palette_16(int number) { return dac_palettes_16[palette_index(number)]; }
 const dac_palette& dac_palette_8(int number) { return dac_palettes_8[palette_index(number)]; }
 
+static void set_geometry(std::int16_t height, std::int16_t scale_y) {
+    projection_centre_x = 320;
+    projection_centre_y = static_cast<std::int16_t>(height / 2);
+    screen_width = 640;
+    screen_height = height;
+    projection_scale_x = 7680;
+    projection_scale_y = scale_y;
+}
+
+void use_vga_geometry() { set_geometry(480, 7680); }
+void use_ega_geometry() { set_geometry(350, 5600); }
+
 static void set_colour_map(const colour_map_row& row) {
     for (int i = 0; i < 16; ++i) colour_map[i] = row[i];
 }
@@ -104,12 +116,7 @@ void setup_vga() {
     bios_set_video_mode(0x12);
     load_dac_palette();
     bios_set_all_palette_registers(ega_palette_registers);
-    projection_centre_x = 320;
-    projection_centre_y = 240;
-    screen_width = 640;
-    screen_height = 480;
-    projection_scale_x = 7680;
-    projection_scale_y = 7680;
+    use_vga_geometry();
 }
 
 void setup_ega() {
@@ -119,12 +126,7 @@ void setup_ega() {
     set_colour_map(colour_map_ega);
     bios_set_video_mode(0x10);
     gc_write(5, 2);   // write mode 2 for the direct star plotter
-    projection_centre_x = 320;
-    projection_centre_y = 175;
-    screen_width = 640;
-    screen_height = 350;
-    projection_scale_x = 7680;
-    projection_scale_y = 5600;
+    use_ega_geometry();
 }
 
 void load_dac_palette() {

@@ -24,6 +24,10 @@ extern const std::uint8_t ega_palette_registers[17];
 constexpr std::uint16_t ega_page0_segment = 0xA000;
 constexpr std::uint16_t ega_page1_segment = 0xA800;
 
+// Screen size, projection centre and scales of each mode.
+void use_vga_geometry();              // centre (320, 240), 640 x 480, scales 7680, 7680
+void use_ega_geometry();              // centre (320, 175), 640 x 350, scales 7680, 5600
+
 std::int16_t detect_adapter();        // 1 VGA, 0 EGA, -1 neither
 void setup_vga();                     // display_kind 1 or 2
 void setup_ega();

@@ -13,8 +13,11 @@ TEST(Font8x8, EveryGlyphButTheSpaceHasInk) {
     for (int i = 0; i < font_cell_count; ++i) {
         int ink = 0;
         for (std::uint8_t row : font_8x8[i]) ink += row != 0;
-        if (i == 0) EXPECT_EQ(ink, 0);
-        else EXPECT_GT(ink, 0) << "code " << i + font_first_code;
+        if (i == 0) {
+            EXPECT_EQ(ink, 0);
+        } else {
+            EXPECT_GT(ink, 0) << "code " << i + font_first_code;
+        }
     }
 }
 
@@ -31,12 +34,16 @@ TEST(Font5x6, ShapesOnlyWhereNamesAndNumbersNeedThem) {
         const font_cell& cell = font_5x6[i];
         int ink = 0;
         for (int r = 0; r < 8; ++r) {
-            if (r >= 5) EXPECT_EQ(cell[r], 0) << c << " row " << r;
+            if (r >= 5) {
+                EXPECT_EQ(cell[r], 0) << c << " row " << r;
+            }
             EXPECT_EQ(cell[r] & 0x83, 0) << c << " row " << r;   // bits 6 to 2 only
             ink += cell[r] != 0;
         }
         EXPECT_EQ(ink > 0, shaped.find(c) != std::string::npos) << c;
-        if (c >= 'a' && c <= 'z') EXPECT_EQ(cell, font_5x6[c - 'a' + 'A' - font_first_code]) << c;
+        if (c >= 'a' && c <= 'z') {
+            EXPECT_EQ(cell, font_5x6[c - 'a' + 'A' - font_first_code]) << c;
+        }
     }
 }
 
