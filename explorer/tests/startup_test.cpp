@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -64,7 +67,9 @@ struct Machine {
 };
 
 Outcome run(const std::vector<std::string>& args, const Machine& m = {}) {
-    const std::string script_path = std::string(SUITE_BINARY_DIR) + "/explorer_startup_script.txt";
+    // ctest runs each test in a process of its own, side by side.
+    const std::string script_path = std::string(SUITE_BINARY_DIR) + "/explorer_startup_script_" +
+                                    std::to_string(getpid()) + ".txt";
     std::ofstream(script_path) << m.script;
     setenv("PCHOST_BACKEND", "headless", 1);
     setenv("PCHOST_ADAPTER", m.adapter.c_str(), 1);
@@ -93,6 +98,7 @@ Outcome run(const std::vector<std::string>& args, const Machine& m = {}) {
     host_set_frame_hook(nullptr);
     current = nullptr;
     reset_explorer_state();
+    std::remove(script_path.c_str());
     return out;
 }
 
