@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -132,12 +132,47 @@ TEST(CataloguePicker, NearestFirstWithTheFiftyUnnamedNearStars)
         EXPECT_EQ(unnamed[i], 5565 + i);
 }
 
+// A Bayer designation: a Greek letter's abbreviation or a single letter, an
+// optional component number, the constellation, an optional component letter.
+bool bayer_form(const std::string& name)
+{
+    static const std::set<std::string> greek = {
+        "Alp", "Bet", "Gam", "Del", "Eps", "Zet", "Eta", "The", "Iot", "Kap", "Lam", "Mu",
+        "Nu",  "Xi",  "Omi", "Pi",  "Rho", "Sig", "Tau", "Ups", "Phi", "Chi", "Psi", "Ome"};
+    std::size_t i = 0;
+    while (i < name.size() && std::isalpha(static_cast<unsigned char>(name[i])))
+        ++i;
+    const std::string letter = name.substr(0, i);
+    if (!greek.count(letter) && !(letter.size() == 1 && letter != "A"))
+        return false;
+    std::size_t digits = 0;
+    while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])))
+        ++i, ++digits;
+    const std::string rest = name.substr(i);
+    auto constellation = [](const std::string& c) {
+        return c.size() == 4 && c[0] == ' ' && std::isupper(static_cast<unsigned char>(c[1])) &&
+               std::isalpha(static_cast<unsigned char>(c[2])) && std::isalpha(static_cast<unsigned char>(c[3]));
+    };
+    if (digits > 2)
+        return false;
+    if (rest.size() == 4)
+        return constellation(rest);
+    return rest.size() == 6 && constellation(rest.substr(0, 4)) && rest[4] == ' ' &&
+           std::isupper(static_cast<unsigned char>(rest[5]));
+}
+
+TEST(CataloguePicker, BayerFormRecognisesDesignationsOnly)
+{
+    for (const char* yes : {"Alp Ant", "Psi10 Aur", "b Vel", "P Car", "Alp Cen C", "Gam1 And"})
+        EXPECT_TRUE(bayer_form(yes)) << yes;
+    for (const char* no : {"Tau Ceti", "A Car", "36 Oph", "Acamar", "Alp", "Alp123 Cen", "Sadr"})
+        EXPECT_FALSE(bayer_form(no)) << no;
+}
+
 // Proper names and designations are each in byte order; the designations
 // are Bayer letters before a constellation, which no proper name is.
 TEST(CataloguePicker, AlphabeticalListsAndTheirKinds)
 {
-    const std::regex bayer("(Alp|Bet|Gam|Del|Eps|Zet|Eta|The|Iot|Kap|Lam|Mu|Nu|Xi|Omi|Pi|Rho|Sig|Tau|"
-                           "Ups|Phi|Chi|Psi|Ome|[a-zB-Z])[0-9]{0,2} [A-Z][A-Za-z]{2}( [A-Z])?");
     for (int c : {1, 2}) {
         const std::vector<int> l = list(c);
         for (std::size_t i = 0; i < l.size(); ++i) {
@@ -145,7 +180,7 @@ TEST(CataloguePicker, AlphabeticalListsAndTheirKinds)
             if (i > 0) {
                 ASSERT_LT(std::strcmp(star_name_table[l[i - 1]], star_name_table[l[i]]), 0) << i;
             }
-            ASSERT_EQ(std::regex_match(star_name_table[l[i]], bayer), c == 2) << star_name_table[l[i]];
+            ASSERT_EQ(bayer_form(star_name_table[l[i]]), c == 2) << star_name_table[l[i]];
         }
     }
 }
