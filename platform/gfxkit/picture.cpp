@@ -1,7 +1,8 @@
-// PCX and GIF display into the current mode: the file is checked against
-// its format's layout first (sizes bounded, structure inside the data), then
-// decoded with SDL2_image and drawn at the top left, clipped to the screen.
-// A file cut short is padded so the decoder ends, showing what was there.
+// PCX and GIF display into the current mode, drawn at the top left and
+// clipped to the screen. PCX: the header is checked (sizes bounded) and the
+// data decoded with SDL2_image, padded so a file cut short ends in black.
+// GIF: our own bounded decoder (SDL2_image's frees a wild pointer on some
+// damaged files).
 #include "platform/gfxkit/picture.h"
 
 #include <SDL_image.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/gfxkit/gfxkit.h"
+#include "platform/gfxkit/gif_decoder.h"
 #include "platform/gfxkit/kit_state.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/video_bios.h"
@@ -37,31 +39,6 @@ bool check_pcx(const std::uint8_t* data, std::size_t size, std::size_t& needed) 
     if (line < least || line > least + 16) return false;
     needed = static_cast<std::size_t>(line) * planes * h;
     return true;
-}
-
-// GIF: walks the blocks to the first image and checks its size.
-bool check_gif(const std::uint8_t* data, std::size_t size) {
-    if (size < 13 || std::memcmp(data, "GIF", 3) != 0) return false;
-    const int sw = le16(data + 6), sh = le16(data + 8);
-    if (sw > max_side || sh > max_side) return false;
-    std::size_t at = 13;
-    if (data[10] & 0x80) at += 3u * (2u << (data[10] & 7));
-    while (at < size) {
-        const std::uint8_t kind = data[at++];
-        if (kind == 0x21) {                       // extension: label, then sub-blocks
-            if (at >= size) return false;
-            ++at;
-            while (at < size && data[at] != 0) at += 1u + data[at];
-            ++at;
-        } else if (kind == 0x2C) {                // image descriptor
-            if (at + 9 > size) return false;
-            const int w = le16(data + at + 4), h = le16(data + at + 6);
-            return w >= 1 && h >= 1 && w <= max_side && h <= max_side;
-        } else {
-            return false;
-        }
-    }
-    return false;
 }
 
 // Colours of the current mode's palette the picture is drawn with.
@@ -208,14 +185,28 @@ int gfx_show_picture(gfx_picture_kind kind, const std::uint8_t* data, std::size_
         copy.push_back(0x0C);
         for (int i = 0; i < 256; ++i) copy.insert(copy.end(), 3, static_cast<std::uint8_t>(i));
     } else {
-        if (!check_gif(data, size)) return 2;
-        copy.assign(data, data + size);
-        // An empty sub-block and the trailer end an image cut short.
-        copy.insert(copy.end(), {0x00, 0x3B});
+        gif_image image;
+        if (!gif_decode(data, size, image)) return 2;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 8, SDL_PIXELFORMAT_INDEX8);
+        if (!surface) return 2;
+        SDL_Color colours[256];
+        for (int i = 0; i < 256; ++i)
+            colours[i] = {image.palette[3 * i], image.palette[3 * i + 1], image.palette[3 * i + 2], 255};
+        SDL_SetPaletteColors(surface->format->palette, colours, 0, std::clamp(image.colours, 1, 256));
+        SDL_FillRect(surface, nullptr, 0);
+        auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+        for (int y = 0; y < image.height; ++y)
+            std::copy_n(image.pixels.begin() + static_cast<std::size_t>(y) * image.width, image.width,
+                        pixels + static_cast<std::size_t>(y) * surface->pitch);
+        draw_surface(surface);
+        SDL_FreeSurface(surface);
+        return 0;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(copy.data(), static_cast<int>(copy.size()));
     if (!rw) return 2;
-    SDL_Surface* surface = IMG_LoadTyped_RW(rw, 1, kind == gfx_picture_kind::pcx ? "PCX" : "GIF");
+    // The format's own loader: the generic one guesses the format from the data.
+    SDL_Surface* surface = IMG_LoadPCX_RW(rw);
+    SDL_RWclose(rw);
     if (!surface) return 2;
     draw_surface(surface);
     SDL_FreeSurface(surface);
