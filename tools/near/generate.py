@@ -9,7 +9,8 @@ Sources (Debian package stellarium-data 0.22.2-1): the Hipparcos records of
 the packed star files (ESA Hipparcos catalogue, new reduction: positions,
 parallaxes, V magnitudes; in a GPL-2+ package), the designation and
 cross-identification files of the same folder (GPL-2+), and the proper names
-of the western sky culture (CC BY-SA 4.0)."""
+of the western sky culture (CC BY-SA 4.0); V magnitudes of the Yale Bright
+Star Catalogue (public domain) from the package xplanet 1.3.1-3+b1."""
 
 import math
 import os
@@ -282,8 +283,7 @@ const absolute_magnitude_tables absolute_magnitudes = {
 
 
 def _short(v):
-    text = repr(float(v))
-    return text
+    return repr(float(v))
 
 
 def emit_sample(slots):
