@@ -16,7 +16,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import catalogue_files as cf  # noqa: E402
+import deepsky  # noqa: E402
 import emit  # noqa: E402
+import figures  # noqa: E402
 import fixed_tables as ft  # noqa: E402
 import names_block  # noqa: E402
 import places  # noqa: E402
@@ -102,6 +104,8 @@ def main():
     write_binary("halvorin.dt2", cf.pack(pages[136000:255000]))
     write_extract(order, names)
 
+    emit_sky_tables(sky)
+
     entries, place_names = places.locations()
     emit.emit_locations(entries, place_names, [
         "City table of Debian's kstars-data, citydb.sqlite (GPL-2+); the places it",
@@ -112,6 +116,51 @@ def main():
         "arc minutes west (over 10800 means east). Rows 119 and 239 switch pages.",
         "Rows 0-2 are the user places. Names and flags are fixed; coordinates come",
         "from the sources above, to the arc minute."])
+
+
+FIGURE_SOURCES = [
+    "Constellation figures of Debian's stellarium-data skycultures (CC BY-SA 4.0):",
+    "western, western_rey (after H. A. Rey), chinese; western_SnT (after Sky &",
+    "Telescope, CC BY-SA 2.0); kstars-data clines.dat (GPL-2+). Line ends at the",
+    "Hipparcos positions of the stars (stellarium-data stars/default).",
+]
+
+
+def emit_sky_tables(sky):
+    starts = ft.LINE_SET_STARTS
+    sizes = [starts[i + 1] - starts[i] for i in range(8)]
+    segs, left_out = figures.line_groups(sky, sizes)
+    lines = [(cf.point_from_vector(sky.star_of_hip(a).vec), cf.point_from_vector(sky.star_of_hip(b).vec))
+             for a, b, _ in segs]
+    emit.emit_constellation_lines(lines, FIGURE_SOURCES, [
+        "Groups (line_set_starts), drawn cumulatively:",
+        "  0     a bare figure of every constellation: its brightest lines;",
+        "  1-2   the rest of the western figures, brightest first;",
+        "  3-5   the lines the other western figure sets add, then asterisms;",
+        f"        ({left_out} of their faintest lines do not fit and are left out);",
+        "  6-7   figures of the traditional Chinese sky, brightest first.",
+        "Order within a group: by the magnitude of the fainter end."])
+
+    emit.emit_con_label_points([cf.point_from_ra_dec(ra, dec) for ra, dec in deepsky.label_points()],
+                               ["kstars-data cnames.dat, western names (GPL-2+)."])
+
+    mo = deepsky.messier_objects()
+    numbers = [n for n in range(1, 111) if n != 102]
+    emit.emit_messier([cf.point_from_ra_dec(mo[n][0], mo[n][1]) for n in numbers],
+                      [deepsky.messier_name(n, mo[n][2], mo[n][3]) for n in numbers],
+                      ["OpenNGC (Mattia Verga, CC BY-SA 4.0), kstars-data OpenNGC.kscat;",
+                       "names of M1 and M101, which it does not carry, from common use."])
+    ngc = deepsky.ngc_objects()
+    order = sorted(range(len(ft.NGC)), key=lambda i: (ft.NGC[i][0], i))
+    emit.emit_ngc([cf.point_from_ra_dec(*ngc[n]) for n, _ in ft.NGC], order,
+                  ["OpenNGC (Mattia Verga, CC BY-SA 4.0), kstars-data OpenNGC.kscat."],
+                  "ngc_order lists them by increasing NGC number.")
+
+    names = ft.STAR_NAMES
+    alpha = sorted(range(300), key=lambda n: (names[n].lower(), n))
+    emit.emit_alphabetical([n + 1 for n in alpha],
+                           "Collation: ASCII order of the names with letter case ignored; "
+                           "equal names by star number.")
 
 
 def guideline_points():

@@ -57,6 +57,10 @@ class Sky:
         self.dropped_same_point = len(rest) - len(kept)
         self.order = self.head + kept
 
+    def star_of_hip(self, hip):
+        """The star a Hipparcos number stands for (its brightest record)."""
+        return min(self.hip_stars[hip], key=lambda s: (s.mag, s.key))
+
     def bsc_at(self, star, radius_deg=0.02, max_dmag=0.6):
         """The Bright Star Catalogue row at a star's position, if one is there."""
         if not hasattr(self, "_bsc_cells"):
@@ -85,8 +89,7 @@ class Sky:
         raise KeyError(f"designation {d} not in the catalogue")
 
     def _resolve(self, d):
-        comps = self.hip_stars[self._hip_of(d)]
-        return min(comps, key=lambda s: (s.mag, s.key))
+        return self.star_of_hip(self._hip_of(d))
 
     def check_head(self, limit_deg=0.1):
         """Each named star against the Bright Star Catalogue's position of the
