@@ -2,6 +2,7 @@
 #include "explorer/startup.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "explorer/commands.h"
 #include "explorer/flights.h"
@@ -21,11 +22,6 @@ namespace {
 
 // Closing the window quits at once, without the exit question.
 void quit_at_once() { quit_requested = 1; }
-
-template <typename T>
-T* far_block(std::uint32_t bytes) {
-    return reinterpret_cast<T*>(dos_alloc_far(bytes));
-}
 
 std::int16_t display_kind_from(int argc, char** argv) {
     if (argc < 2 || argv[1] == nullptr) return 1;
@@ -77,14 +73,22 @@ void refuse_without_ega() {
 }
 
 void allocate_work_memory() {
-    unit_vector = far_block<std::int16_t>(star_slots * 3 * 2);
-    distance_squared = unit_vector ? far_block<std::uint32_t>(star_slots * 4) : nullptr;
-    screen_x = distance_squared ? far_block<std::int16_t>(star_slots * 2) : nullptr;
-    screen_y = screen_x ? far_block<std::int16_t>(star_slots * 2) : nullptr;
-    brightness_class = screen_y ? far_block<std::uint8_t>(star_slots) : nullptr;
-    reciprocal_root_table =
-        brightness_class ? far_block<std::uint32_t>(reciprocal_root_entries * 4) : nullptr;
-    if (!reciprocal_root_table) report_memory_shortage(0);
+    // In this order; without any one of them the program cannot run.
+    constexpr std::uint32_t sizes[6] = {star_slots * 3 * 2, star_slots * 4, star_slots * 2,
+                                        star_slots * 2, star_slots, reciprocal_root_entries * 4};
+    std::uint8_t* blocks[6];
+    for (int i = 0; i < 6; ++i) {
+        blocks[i] = dos_alloc_far(sizes[i]);
+        if (!blocks[i]) report_memory_shortage(0);
+        std::memset(blocks[i], 0, sizes[i]);   // the 8086 passes read stars they never wrote
+    }
+    // Pool blocks are 16-byte aligned, so they hold the wider elements.
+    unit_vector = reinterpret_cast<std::int16_t*>(blocks[0]);
+    distance_squared = reinterpret_cast<std::uint32_t*>(blocks[1]);
+    screen_x = reinterpret_cast<std::int16_t*>(blocks[2]);
+    screen_y = reinterpret_cast<std::int16_t*>(blocks[3]);
+    brightness_class = blocks[4];
+    reciprocal_root_table = reinterpret_cast<std::uint32_t*>(blocks[5]);
 
     for (int i = 0; i < reciprocal_root_entries; ++i) reciprocal_root_table[i] = reciprocal_root(i);
 
