@@ -91,7 +91,7 @@ TEST(CatalogueFiles, NamesBlockGroupsStartAtTheBuiltInIndex) {
   }
 }
 
-TEST(CatalogueFiles, GuidelinesAreUnitPointsInTheIndexedPolylines) {
+TEST(CatalogueFiles, GuidelinesAreClosedOutlinesOfUnitPoints) {
   EXPECT_EQ(guideline_index[0], 0);
   EXPECT_EQ(guideline_index[guideline_count], 1625);
   for (int i = 0; i < guideline_count; ++i) {
@@ -101,6 +101,10 @@ TEST(CatalogueFiles, GuidelinesAreUnitPointsInTheIndexedPolylines) {
       EXPECT_GE(len, 32759.0) << "point " << p;
       EXPECT_LE(len, 32768.0) << "point " << p;
     }
+    // Each polyline outlines one constellation and ends where it began.
+    const raw_point first = point_at(main_file(), 195848 + 6 * std::size_t(guideline_index[i]));
+    const raw_point last = point_at(main_file(), 195848 + 6 * std::size_t(guideline_index[i + 1] - 1));
+    EXPECT_TRUE(first.x == last.x && first.y == last.y && first.z == last.z) << "polyline " << i;
   }
 }
 

@@ -152,3 +152,69 @@ def line_groups(sky, sizes):
     order += chinese[:sizes[6] + sizes[7]]
     assert len(order) == sum(sizes)
     return order, left_out
+
+
+def _sub(a, b):
+    return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
+
+
+def _area(a, b, c):
+    """Twice the area of the triangle a b c (chords in 3-D)."""
+    u, v = _sub(b, a), _sub(c, a)
+    x = (u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+    return math.sqrt(x[0] ** 2 + x[1] ** 2 + x[2] ** 2)
+
+
+def simplify_ring(points, n):
+    """A closed ring of unit vectors cut down to n distinct points by taking
+    away, one at a time, the point whose triangle with its neighbours is the
+    smallest (so corners stay and straight runs go)."""
+    pts = list(points)
+    if len(pts) > 1 and max(abs(a - b) for a, b in zip(pts[0], pts[-1])) < 1e-9:
+        pts.pop()
+    assert len(pts) >= n, (len(pts), n)
+    alive = list(range(len(pts)))
+    while len(alive) > n:
+        m = len(alive)
+        best, at = None, 0
+        for i in range(m):
+            a = _area(pts[alive[i - 1]], pts[alive[i]], pts[alive[(i + 1) % m]])
+            if best is None or a < best:
+                best, at = a, i
+        alive.pop(at)
+    return [pts[i] for i in alive]
+
+
+def corners(points, min_turn_deg=20.0):
+    """How many points of a ring turn the outline by more than min_turn_deg."""
+    pts = points[:-1] if points[0] == points[-1] else points
+    count = 0
+    for i in range(len(pts)):
+        a, b, c = pts[i - 1], pts[i], pts[(i + 1) % len(pts)]
+        u, v = _sub(b, a), _sub(c, b)
+        nu = math.sqrt(sum(x * x for x in u))
+        nv = math.sqrt(sum(x * x for x in v))
+        if nu == 0 or nv == 0:
+            continue
+        cosang = sum(x * y for x, y in zip(u, v)) / (nu * nv)
+        if math.degrees(math.acos(max(-1.0, min(1.0, cosang)))) > min_turn_deg:
+            count += 1
+    return count
+
+
+def guidelines(counts):
+    """The guideline polylines: the boundaries of the constellations except
+    Serpens (whose two parts' every edge is also an edge of a neighbour),
+    each a closed ring of the given number of points (last = first). The
+    most intricate boundaries go to the longest polylines.
+    Returns [(constellation name, [unit vectors])] in the order of counts."""
+    polys = [(name, [unit(ra, dec) for ra, dec in pts]) for name, pts in read_boundaries()
+             if not name.lower().startswith("serpens")]
+    assert len(polys) == len(counts), len(polys)
+    by_shape = sorted(range(len(polys)), key=lambda i: (corners(polys[i][1]), polys[i][0]))
+    by_count = sorted(range(len(counts)), key=lambda i: (counts[i], i))
+    out = [None] * len(counts)
+    for p, c in zip(by_shape, by_count):
+        ring = simplify_ring(polys[p][1], counts[c] - 1)
+        out[c] = (polys[p][0], ring + [ring[0]])
+    return out

@@ -164,7 +164,15 @@ def emit_sky_tables(sky):
 
 
 def guideline_points():
-    return [(32760, 0, 0)] * 1630
+    """The guideline table: polyline i at guideline_index[i]; the points after
+    the last polyline are never drawn and repeat its last point."""
+    gi = ft.GUIDELINE_INDEX
+    counts = [gi[i + 1] - gi[i] for i in range(87)]
+    pts = []
+    for _name, ring in figures.guidelines(counts):
+        pts += [cf.point_from_vector(v) for v in ring]
+    assert len(pts) == gi[87]
+    return pts + [pts[-1]] * (ft.GUIDELINE_POINTS - len(pts))
 
 
 if __name__ == "__main__":
