@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,7 +56,8 @@ protected:
     {
         old_dir = fs::current_path();
         dir = fs::temp_directory_path() /
-              (std::string("halvorin-run-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+              (std::string("halvorin-run-") + std::to_string(getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::current_path(dir);

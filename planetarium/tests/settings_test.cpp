@@ -12,6 +12,8 @@
 #include <limits>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -69,7 +71,7 @@ struct temp_dir {
     temp_dir()
     {
         path = fs::temp_directory_path() /
-               ("halvorin-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ("halvorin-settings-" + std::to_string(getpid()) +
                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path);
         fs::create_directories(path);
