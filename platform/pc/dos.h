@@ -29,7 +29,7 @@ std::string dos_search_env(const std::string& file, const char* variable);
 
 // Ctrl-Break: AX=2523h installs the handler, AX=3301h switches checking. A
 // break (or the window's close) is delivered at the next poll of the machine
-// (always at console input, at every poll while checking is on). A handler
+// (any keyboard, mouse, timer or console call). A handler
 // answering 0 ends the program with exit code 0; any other answer goes on.
 // Without a handler a break ends the program with exit code 0.
 void dos_set_break_handler(int (*handler)());

@@ -84,7 +84,7 @@ void mem_copy_to(std::uint16_t segment, std::uint16_t offset, const std::uint8_t
     // set/reset, full bit mask) writes the data straight into the enabled planes.
     const bool plain = v.gc[5] == 0 && v.gc[3] == 0 && v.gc[1] == 0 && v.gc[8] == 0xFF;
     if (plain && !linear_mode() && locate(segment, offset, address) == region::vga &&
-        static_cast<std::size_t>(offset) + count <= 0x10000) {
+        static_cast<std::size_t>(offset) + count <= 0x10000 && address + count <= 0x10000) {
         for (int p = 0; p < 4; ++p)
             if (v.seq[2] >> p & 1) std::memcpy(m.vga.planes[p].data() + address, source, count);
         m.dirty = true;
