@@ -1,11 +1,13 @@
 // Hosted dialogs from a module's templates, their default keyboard and
 // mouse handling (OK and Cancel), and the modal message box.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/win/hosted/win_internal.h"
+#include "platform/win/winapi.h"
 
 namespace {
 

@@ -63,6 +63,19 @@ WPARAM virtual_key(std::uint8_t scan) {
     }
 }
 
+WPARAM character_key(std::uint8_t c, std::uint8_t scan) {
+    if (c >= 'a' && c <= 'z') return static_cast<WPARAM>(c - 'a' + 'A');
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+    switch (c) {
+    case ' ': return VK_SPACE;
+    case '\r': return VK_RETURN;
+    case 27: return VK_ESCAPE;
+    case 8: return VK_BACK;
+    case 9: return VK_TAB;
+    default: return scan ? virtual_key(scan) : 0xFF;
+    }
+}
+
 WPARAM mouse_flags() {
     const auto& s = win_state();
     WPARAM flags = s.buttons;
@@ -101,6 +114,9 @@ void take(const host_event& e) {
         post_key(virtual_key(e.scan), e.scan, (e.mods & HOST_MOD_ALT) != 0);
         break;
     case host_event_kind::text:
+        // A key that types a character comes from the host as text alone;
+        // on Windows it is a key press first.
+        post_key(character_key(e.character, e.scan), e.scan, false);
         if (HWND target = key_target()) PostMessage(target, WM_CHAR, e.character, 1);
         break;
     case host_event_kind::modifiers: {
