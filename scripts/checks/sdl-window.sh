@@ -20,17 +20,18 @@ fail() { echo "sdl-window: FAIL: $*" >&2; [[ -n "${pid:-}" ]] && kill "$pid" 2>/
 
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy PCHOST_BACKEND=sdl PCHOST_SCALE=1 "$bin" >"$tmp/events.txt" 2>"$tmp/stderr.txt" &
 pid=$!
-wid=""
+# The renderer may replace the first X window: look for it once drawn.
 for _ in $(seq 100); do
-  wid="$(xdotool search --name '^host_pattern$' 2>/dev/null | head -n1 || true)"
-  [[ -n "$wid" ]] && break
+  grep -q '^shown 640x350$' "$tmp/events.txt" && break
   kill -0 "$pid" 2>/dev/null || fail "host_pattern exited early: $(cat "$tmp/stderr.txt")"
   sleep 0.1
 done
+grep -q '^shown 640x350$' "$tmp/events.txt" || fail "no frame was shown"
+sleep 0.5
+wid="$(timeout 10 xdotool search --name '^host_pattern$' 2>/dev/null | tail -n1 || true)"
 [[ -n "$wid" ]] || fail "no window appeared"
-sleep 1  # let it present
 
-import -window "$wid" "$tmp/shot.png" || fail "screenshot failed"
+timeout 20 import -window "$wid" "$tmp/shot.png" || fail "screenshot failed"
 size="$(identify -format '%w %h' "$tmp/shot.png")"
 convert "$tmp/shot.png" -depth 8 "rgb:$tmp/shot.rgb"
 python3 - "$tmp/shot.rgb" $size <<'PY' || fail "the window does not show the pattern"
@@ -57,11 +58,12 @@ if bad:
     sys.exit(f"{bad} pixels wrong")
 PY
 
-xdotool mousemove --window "$wid" 320 240 click 1
-xdotool key --window "$wid" a
-xdotool key --window "$wid" ctrl+p
-xdotool key --window "$wid" F1
-xdotool key --window "$wid" Escape
+x() { timeout 10 xdotool "$@" || fail "xdotool $*"; }
+x mousemove --window "$wid" 320 240 click 1
+x key --window "$wid" a
+x key --window "$wid" ctrl+p
+x key --window "$wid" F1
+x key --window "$wid" Escape
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "host_pattern did not end on Esc"
 wait "$pid" || fail "host_pattern ended with status $?: $(cat "$tmp/stderr.txt")"

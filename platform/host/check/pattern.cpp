@@ -36,6 +36,13 @@ int main() {
         return 2;
     }
     host_set_scanout(draw);
+    bool shown = false;  // tells the check the window is up and drawn
+    host_set_frame_hook([&shown](const host_frame& f) {
+        if (shown) return;
+        shown = true;
+        std::printf("shown %dx%d\n", f.width, f.height);
+        std::fflush(stdout);
+    });
     int status = 1;
     while (status == 1 && host_now_ms() < 20000) {
         host_present();
