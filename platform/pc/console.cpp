@@ -79,8 +79,7 @@ void text_scanout(host_frame& frame) {
                 fg = attr & 0x0F;
                 bg = (attr >> 4) & 0x07;
             }
-            const bool at_cursor = cursor_on && cursor == static_cast<unsigned>(row * 80 + col) &&
-                                   (start / 2) <= cursor;
+            const bool at_cursor = cursor_on && cursor == start / 2 + static_cast<unsigned>(row * 80 + col);
             for (int r = 0; r < 16; ++r) {
                 std::uint8_t bits = text_font_8x16[ch][r];
                 if ((underline && r == 15) || (at_cursor && r >= (v.crtc[0x0A] & 0x1F) && r <= (v.crtc[0x0B] & 0x1F)))
