@@ -20,6 +20,7 @@ import deepsky  # noqa: E402
 import emit  # noqa: E402
 import figures  # noqa: E402
 import fixed_tables as ft  # noqa: E402
+import milkyway  # noqa: E402
 import names_block  # noqa: E402
 import places  # noqa: E402
 import skystars  # noqa: E402
@@ -155,6 +156,21 @@ def emit_sky_tables(sky):
     emit.emit_ngc([cf.point_from_ra_dec(*ngc[n]) for n, _ in ft.NGC], order,
                   ["OpenNGC (Mattia Verga, CC BY-SA 4.0), kstars-data OpenNGC.kscat."],
                   "ngc_order lists them by increasing NGC number.")
+
+    rings, seeds, _ = milkyway.outlines(sky.order, ft.MILKY_WAY_OUTLINE_POINTS, ft.MILKY_WAY_SEEDS)
+    emit.emit_milky_way([cf.point_from_vector(v) for r in rings for v in r],
+                        [cf.point_from_vector(v) for v in seeds],
+                        ["Made from the star catalogue itself (Hipparcos/Tycho-2, stellarium-data):"],
+                        ["The band where stars of magnitude 6 to 10 crowd, on a map of star density",
+                         f"in galactic coordinates ({milkyway.CELL:g}-degree cells, smoothed over "
+                         f"{milkyway.SMOOTH_DEG:g} degrees).",
+                         f"Outlines 0 and 1: northern and southern edges of the bright band "
+                         f"({milkyway.BRIGHT_LEVEL:g} x the sky's",
+                         f"median density); 2 and 3: the same of the faint band "
+                         f"({milkyway.FAINT_LEVEL:g} x). Each runs round",
+                         "the sky by galactic longitude and ends where it began.",
+                         "Seeds: 203 half-way across the bright band, then 264 half-way across the",
+                         "faint band outside it (north side, then south side)."])
 
     names = ft.STAR_NAMES
     alpha = sorted(range(300), key=lambda n: (names[n].lower(), n))
