@@ -1,5 +1,8 @@
 // The shell: mode choice, the full-screen window, the closing rules, the
 // screen-saver command and the cursor, driven as Windows would drive them.
+#include <algorithm>
+#include <ostream>
+
 #include "screensaver/tests/saver_fixture.h"
 
 namespace {
@@ -155,6 +158,7 @@ TEST_F(ShellTest, IdleActionAnimatesOnlyInSaverMode) {
 struct scripted_end {
     const char* what;
     const char* script;
+    friend std::ostream& operator<<(std::ostream& out, const scripted_end& e) { return out << e.what; }
 };
 
 class ScriptedEnd : public SaverTest, public ::testing::WithParamInterface<scripted_end> {};

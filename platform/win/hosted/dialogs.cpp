@@ -42,7 +42,7 @@ void draw_button(const RECT& r, const char* text, bool is_default) {
     win_fill_screen_rect(r, paper);
     frame_rect(r, ink, is_default ? 2 : 1);
     const int tx = r.left + std::max<int>(2, ((r.right - r.left) - win_text_width(text)) / 2);
-    win_draw_text(tx, r.top + ((r.bottom - r.top) - 8) / 2, text, ink, r.right - 2);
+    win_draw_text(tx, r.top + ((r.bottom - r.top) - 16) / 2, text, ink, r.right - 2);
 }
 
 // The frame and caption every hosted dialog and message box has.
@@ -51,7 +51,7 @@ void draw_frame(HWND hwnd) {
     win_fill_screen_rect(c, face);
     win_fill_screen_rect({c.left, c.top, c.right, c.top + caption_px}, title_bar);
     frame_rect(c, ink, 1);
-    win_draw_text(c.left + 6, c.top + 5, hwnd->title.c_str(), paper, c.right - 4);
+    win_draw_text(c.left + 6, c.top + 1, hwnd->title.c_str(), paper, c.right - 4);
 }
 
 void paint_dialog(HWND hwnd) {
@@ -183,7 +183,7 @@ LRESULT box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             if (end == std::string::npos) end = box.text.size();
             win_draw_text(c.left + 16, y, box.text.substr(start, end - start).c_str(), ink,
                           c.right - 8);
-            y += 12;
+            y += 16;
             start = end + 1;
         }
         const bool yesno = (box.type & 0xF) == MB_YESNO;
@@ -238,7 +238,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         width = std::max(width, 32 + win_text_width(box.text.substr(start, end - start).c_str()));
         start = end + 1;
     }
-    HWND hwnd = make_window(caption ? caption : "Error", std::min(width, s.width), 110, box_proc,
+    HWND hwnd = make_window(caption ? caption : "Error", std::min(width, s.width), 120, box_proc,
                             owner);
     HWND was_active = s.active;
     hwnd->visible = true;
