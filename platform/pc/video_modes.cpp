@@ -111,7 +111,30 @@ void mouse_overlay(std::vector<std::uint8_t>& colours, int width, int height, st
 
 using namespace pc;
 
+namespace {
+
+void scan_mode(host_frame& frame);
+
+// A monochrome monitor shows the brightness of each colour, as the VGA BIOS
+// sums colours to greys for one.
+void to_greys(host_frame& frame) {
+    for (std::uint32_t& c : frame.palette) {
+        const std::uint32_t r = c >> 16 & 0xFF, g = c >> 8 & 0xFF, b = c & 0xFF;
+        const std::uint32_t y = (30 * r + 59 * g + 11 * b + 50) / 100;
+        c = y << 16 | y << 8 | y;
+    }
+}
+
+}  // namespace
+
 void pc_scanout(host_frame& frame) {
+    scan_mode(frame);
+    if (the().options.mono) to_greys(frame);
+}
+
+namespace {
+
+void scan_mode(host_frame& frame) {
     machine& m = the();
     const mode_info& mode = *m.mode;
     if (mode.layout == mode_layout::text) {
@@ -182,3 +205,5 @@ void pc_scanout(host_frame& frame) {
     default: return;
     }
 }
+
+}  // namespace

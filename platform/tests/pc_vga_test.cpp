@@ -227,3 +227,17 @@ TEST_F(PcTest, HerculesBanks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PcTest, MonochromeMonitorShowsBrightness) {
+    host_options o = options("vga");
+    o.mono = true;
+    start(o);
+    bios_set_video_mode(0x12);
+    fill_planes(0, 0x80, 0x80, 0x00, 0x00);   // colour 3, cyan 00AAAA
+    const std::uint32_t grey = (59 * 0xAA + 11 * 0xAA + 50) / 100;
+    EXPECT_EQ(rgb_at(scan(), 0, 0), grey << 16 | grey << 8 | grey);
+}
+
+}  // namespace
