@@ -16,6 +16,9 @@ PACKAGES = {
     "stellarium-data": [
         "./usr/share/stellarium/stars/default/",
         "./usr/share/stellarium/skycultures/western/",
+        "./usr/share/stellarium/skycultures/western_rey/",
+        "./usr/share/stellarium/skycultures/western_SnT/",
+        "./usr/share/stellarium/skycultures/chinese/",
     ],
     "kstars-data": [
         "./usr/share/kstars/OpenNGC.kscat",
