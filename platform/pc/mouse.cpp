@@ -142,22 +142,27 @@ void mouse_set_position(std::int16_t x, std::int16_t y) {
     }
 }
 
-std::uint16_t mouse_button_presses(std::uint16_t button, std::int16_t* x, std::int16_t* y) {
+namespace {
+
+// Functions 5 and 6: one button's count since the last call, and where the
+// pointer was at the last such event.
+std::uint16_t button_events(std::uint16_t button, bool presses, std::int16_t* x, std::int16_t* y) {
     mouse_driver* d = driver();
     if (!d || button > 2) return 0;
     button_counter& c = d->counts[button];
-    if (x) *x = c.press_x;
-    if (y) *y = c.press_y;
-    return answer(take_count(c.presses));
+    if (x) *x = presses ? c.press_x : c.release_x;
+    if (y) *y = presses ? c.press_y : c.release_y;
+    return answer(take_count(presses ? c.presses : c.releases));
+}
+
+}  // namespace
+
+std::uint16_t mouse_button_presses(std::uint16_t button, std::int16_t* x, std::int16_t* y) {
+    return button_events(button, true, x, y);
 }
 
 std::uint16_t mouse_button_releases(std::uint16_t button, std::int16_t* x, std::int16_t* y) {
-    mouse_driver* d = driver();
-    if (!d || button > 2) return 0;
-    button_counter& c = d->counts[button];
-    if (x) *x = c.release_x;
-    if (y) *y = c.release_y;
-    return answer(take_count(c.releases));
+    return button_events(button, false, x, y);
 }
 
 void mouse_set_graphics_pointer(std::int16_t hot_x, std::int16_t hot_y, const std::uint16_t masks[32]) {

@@ -80,12 +80,21 @@ protected:
     std::string png(const char* name) { return temp_path(name); }
 };
 
-TEST_F(Capture, Mode12h) {
-    start(options("vga"));
-    bios_set_video_mode(0x12);
-    draw_planar(0xA000, 640, 480, 80, 0);
-    expect_every_pixel(present_and_read_back(png("12h.png")), 640, 480,
-                       [](int x, int y) { return standard_colours[colour_of(x, y, 0)]; });
+TEST_F(Capture, OnePagePlanarModes) {
+    struct {
+        const char* adapter;
+        std::uint8_t mode;
+        int width, height, row_bytes;
+    } cases[] = {{"vga", 0x12, 640, 480, 80}, {"svga", 0x6A, 800, 600, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.adapter);
+        start(options(c.adapter));
+        bios_set_video_mode(c.mode);
+        draw_planar(0xA000, c.width, c.height, c.row_bytes, 0);
+        expect_every_pixel(present_and_read_back(png(c.adapter)), c.width, c.height,
+                           [](int x, int y) { return standard_colours[colour_of(x, y, 0)]; });
+        host_stop();
+    }
 }
 
 TEST_F(Capture, Mode10hBothPages) {
@@ -100,23 +109,20 @@ TEST_F(Capture, Mode10hBothPages) {
     }
 }
 
-TEST_F(Capture, Svga800x600) {
-    start(options("svga"));
-    bios_set_video_mode(0x6A);
-    draw_planar(0xA000, 800, 600, 100, 0);
-    expect_every_pixel(present_and_read_back(png("6Ah.png")), 800, 600,
-                       [](int x, int y) { return standard_colours[colour_of(x, y, 0)]; });
+// Fills a two-colour screen byte by byte; row_address gives a row's offset.
+void draw_two_colour(std::uint16_t segment, int width, int height, const std::function<int(int)>& row_address) {
+    for (int y = 0; y < height; ++y)
+        for (int xb = 0; xb < width / 8; ++xb) {
+            std::uint8_t b = 0;
+            for (int i = 0; i < 8; ++i) b |= static_cast<std::uint8_t>(two_colour_bit(xb * 8 + i, y) << (7 - i));
+            mem_write8(segment, static_cast<std::uint16_t>(row_address(y) + xb), b);
+        }
 }
 
 TEST_F(Capture, Mode06h) {
     start(options("cga"));
     bios_set_video_mode(0x06);
-    for (int y = 0; y < 200; ++y)
-        for (int xb = 0; xb < 80; ++xb) {
-            std::uint8_t b = 0;
-            for (int i = 0; i < 8; ++i) b |= static_cast<std::uint8_t>(two_colour_bit(xb * 8 + i, y) << (7 - i));
-            mem_write8(0xB800, static_cast<std::uint16_t>((y & 1) * 0x2000 + 80 * (y / 2) + xb), b);
-        }
+    draw_two_colour(0xB800, 640, 200, [](int y) { return (y & 1) * 0x2000 + 80 * (y / 2); });
     expect_every_pixel(present_and_read_back(png("06h.png")), 640, 200,
                        [](int x, int y) { return two_colour_bit(x, y) ? 0xFFFFFFu : 0u; });
 }
@@ -125,12 +131,7 @@ TEST_F(Capture, HerculesGraphics) {
     start(options("hercules"));
     port_out8(0x3BF, 0x03);
     port_out8(0x3B8, 0x0A);
-    for (int y = 0; y < 348; ++y)
-        for (int xb = 0; xb < 90; ++xb) {
-            std::uint8_t b = 0;
-            for (int i = 0; i < 8; ++i) b |= static_cast<std::uint8_t>(two_colour_bit(xb * 8 + i, y) << (7 - i));
-            mem_write8(0xB000, static_cast<std::uint16_t>(0x2000 * (y & 3) + 90 * (y / 4) + xb), b);
-        }
+    draw_two_colour(0xB000, 720, 348, [](int y) { return 0x2000 * (y & 3) + 90 * (y / 4); });
     expect_every_pixel(present_and_read_back(png("herc.png")), 720, 348,
                        [](int x, int y) { return two_colour_bit(x, y) ? 0xE8E8E8u : 0u; });
 }

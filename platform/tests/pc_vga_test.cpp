@@ -192,18 +192,25 @@ struct bank_case {
     int y;
 };
 
+// Sets one byte of each case alone and checks that exactly its row lights up
+// in pixel column x.
+template <std::size_t n>
+void expect_rows(const bank_case (&cases)[n], std::uint8_t byte, int x, int height) {
+    for (const auto& c : cases) {
+        mem_write8(c.segment, c.offset, byte);
+        const host_frame f = scan();
+        ASSERT_EQ(f.height, height);
+        for (int y = 0; y < height; ++y) EXPECT_EQ(rgb_at(f, x, y) != 0, y == c.y) << c.offset << " row " << y;
+        mem_write8(c.segment, c.offset, 0);
+    }
+}
+
 TEST_F(PcTest, CgaBanks) {
     start(options("cga"));
     bios_set_video_mode(0x06);
     const bank_case cases[] = {{0xB800, 0x0000, 0}, {0xB800, 0x2000, 1}, {0xB800, 80, 2},
                                {0xB800, 0x2000 + 99 * 80, 199}};
-    for (const auto& c : cases) {
-        mem_write8(c.segment, c.offset, 0x80);
-        const host_frame f = scan();
-        ASSERT_EQ(f.height, 200);
-        for (int y = 0; y < 200; ++y) EXPECT_EQ(rgb_at(f, 0, y) != 0, y == c.y) << c.offset << " row " << y;
-        mem_write8(c.segment, c.offset, 0);
-    }
+    expect_rows(cases, 0x80, 0, 200);
     EXPECT_EQ(mem_read8(0xA000, 0), 0xFF);     // no EGA memory on a CGA
 }
 
@@ -213,13 +220,7 @@ TEST_F(PcTest, HerculesBanks) {
     port_out8(0x3B8, 0x0A);                    // graphics, video on, page 0
     const bank_case cases[] = {{0xB000, 0, 0}, {0xB000, 0x2000, 1}, {0xB000, 90, 4},
                                {0xB000, 0x2000 + 90, 5}, {0xB000, 0x6000 + 86 * 90, 347}};
-    for (const auto& c : cases) {
-        mem_write8(c.segment, c.offset, 0x01);
-        const host_frame f = scan();
-        ASSERT_EQ(f.width, 720);
-        for (int y = 0; y < 348; ++y) EXPECT_EQ(rgb_at(f, 7, y) != 0, y == c.y) << c.offset << " row " << y;
-        mem_write8(c.segment, c.offset, 0);
-    }
+    expect_rows(cases, 0x01, 7, 348);
     mem_write8(0xB800, 0, 0x80);               // page 1
     EXPECT_EQ(rgb_at(scan(), 0, 0), 0u);
     port_out8(0x3B8, 0x8A);
