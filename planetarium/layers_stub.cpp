@@ -9,7 +9,6 @@ void draw_grid() {}
 void draw_guidelines() {}
 void draw_constellation_lines() {}
 void draw_deep_sky() {}
-void draw_stars() {}
 void draw_labels() {}
 void update_solar_system() {}
 void draw_horizon() {}
