@@ -55,7 +55,8 @@ void poll(bool /*console*/) {
         switch (e.kind) {
         case host_event_kind::key: {
             const std::uint8_t scan = e.scan & 0x7F;
-            if (scan == 0x3A) { m.kbd.shift ^= KBD_CAPS_LOCK; break; }
+            // Caps Lock is the machine's own: the host's already shapes its text.
+            if (scan == 0x3A) break;
             if (scan == 0x45) { m.kbd.shift ^= KBD_NUM_LOCK; break; }
             if (scan == 0x46) { m.kbd.shift ^= KBD_SCROLL_LOCK; break; }
             if (scan == 0x52 && !(e.mods & (HOST_MOD_CTRL | HOST_MOD_ALT))) m.kbd.shift ^= KBD_INSERT;

@@ -10,7 +10,9 @@
 #include "platform/pc/dos.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/printer.h"
+#include "platform/pc/memory.h"
 #include "platform/pc/timer.h"
+#include "platform/pc/video_bios.h"
 #include "platform/tests/pc_support.h"
 
 namespace {
@@ -104,6 +106,7 @@ protected:
         ::unsetenv("PCHOST_BACKEND");
         ::unsetenv("PCHOST_SCRIPT");
         ::unsetenv("PCHOST_ADAPTER");
+        ::unsetenv("PCHOST_SCREENSHOT");
     }
 };
 
@@ -170,6 +173,29 @@ TEST_F(Program, BadOptionStopsBeforeTheProgram) {
     EXPECT_NE(pc_run(1, argv, count_start), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("PCHOST_ADAPTER"), std::string::npos);
     EXPECT_EQ(never_started, 0);
+}
+
+int drawing_program(int, char**) {
+    bios_set_video_mode(0x12);
+    mem_write8(0xA000, 0, 0x80);   // pixel (0, 0) white
+    return 0;
+}
+
+TEST_F(Program, ScreenshotAtExitShowsTheLastPicture) {
+    run_with("");
+    const std::string shot = temp_path("shot.png");
+    std::filesystem::remove(shot);
+    ::setenv("PCHOST_SCREENSHOT", shot.c_str(), 1);
+    char name[] = "prog";
+    char* argv[] = {name, nullptr};
+    ASSERT_EQ(pc_run(1, argv, drawing_program), 0);
+    host_frame f;
+    std::string error;
+    ASSERT_TRUE(host_read_png(shot, f, error)) << error;
+    EXPECT_EQ(f.width, 640);
+    EXPECT_EQ(f.height, 480);
+    EXPECT_EQ(rgb_at(f, 0, 0), 0xFFFFFFu);
+    EXPECT_EQ(rgb_at(f, 1, 0), 0u);
 }
 
 }  // namespace
