@@ -180,9 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
                       scripted_end{"left", "500 down left\n"},
                       scripted_end{"right", "500 down right\n"},
                       scripted_end{"middle", "500 down middle\n"},
-                      scripted_end{"move", "500 move 100 100\n"},
+                      scripted_end{"move", "0 move 320 240\n500 move 100 100\n"},
                       scripted_end{"window_closed", "500 close\n"},
-                      scripted_end{"still_moves_first", "200 move 320 240\n500 key a\n"}),
+                      scripted_end{"move_to_the_start_first",
+                                   "0 move 320 240\n200 move 320 240\n500 key a\n"},
+                      // The host's first report says where its pointer is.
+                      scripted_end{"pointer_placed_first", "100 move 37 41\n500 key a\n"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SaverTest, EmptyCommandLineRunsTheSaverFullScreen) {

@@ -131,7 +131,11 @@ void take(const host_event& e) {
     case host_event_kind::mouse_move:
         s.mods = e.mods;
         s.cursor = {std::clamp(e.x, 0, s.width - 1), std::clamp(e.y, 0, s.height - 1)};
-        post_mouse(WM_MOUSEMOVE);
+        // The host learns where the pointer is from its first report (a
+        // window opening under a still pointer gives one): that places the
+        // cursor, it is no move of the user's.
+        if (s.pointer_placed) post_mouse(WM_MOUSEMOVE);
+        s.pointer_placed = true;
         break;
     case host_event_kind::mouse_button: {
         s.mods = e.mods;

@@ -43,7 +43,8 @@ struct win_module {
 void win_start(int width, int height);
 
 // Shows the desktop through the started host and takes its input; idle
-// waits are paced by the host's clock from then on.
+// waits are paced by the host's clock from then on. The host's first pointer
+// report places the cursor without a mouse message; later ones are moves.
 void win_show_on_host();
 
 // Stops showing through the host; the state stays readable for tests.

@@ -45,6 +45,7 @@ struct win_system {
     HWND desktop = nullptr;
     int cursor_count = 0;
     POINT cursor{320, 240};
+    bool pointer_placed = false;               // the host has told where its pointer is
     WPARAM buttons = 0;                        // MK_ button bits held
     std::uint8_t mods = 0;                     // host modifier bits held
     int dcs_out = 0;                           // common device contexts handed out

@@ -135,11 +135,7 @@ TEST_F(ClassLibTest, DialogsComeFromTheModulesTemplates) {
 TEST_F(ClassLibTest, PixelsAreGreyLevelsClippedToTheWindow) {
     TestApp app(&module);
     TestWindow w(nullptr, "W");
-    w.Attr.Style = WS_POPUP;
-    w.Attr.X = 100;
-    w.Attr.Y = 50;
-    w.Attr.W = 20;
-    w.Attr.H = 10;
+    w.Attr = {WS_POPUP, 0, 100, 50, 20, 10};
     ASSERT_TRUE(w.Create());
     HDC dc = GetDC(w.HWindow);
     ASSERT_NE(dc, nullptr);
@@ -166,18 +162,14 @@ TEST_F(ClassLibTest, HostInputBecomesWindowMessages) {
     host_options o;
     o.backend = "headless";
     o.script = std::string(SUITE_BINARY_DIR) + "/classlib_input.txt";
-    std::ofstream(o.script) << "0 move 110 60\n0 down left\n0 move 112 61\n0 up left\n"
+    std::ofstream(o.script) << "0 move 5 5\n0 move 110 60\n0 down left\n0 move 112 61\n0 up left\n"
                                "0 key shift+f1\n0 key q\n0 close\n";
     std::string error;
     ASSERT_TRUE(host_start(o, error)) << error;
     win_show_on_host();
     TestApp app(&module);
     TestWindow w(nullptr, "W");
-    w.Attr.Style = WS_POPUP;
-    w.Attr.X = 100;
-    w.Attr.Y = 50;
-    w.Attr.W = 100;
-    w.Attr.H = 100;
+    w.Attr = {WS_POPUP, 0, 100, 50, 100, 100};
     ASSERT_TRUE(w.Create());
     w.Show(SW_SHOW);
     std::vector<MSG> got;
