@@ -91,6 +91,30 @@ TEST(CatalogueFiles, NamesBlockGroupsStartAtTheBuiltInIndex) {
   }
 }
 
+// The name of star n as the program finds it: from the start of its group
+// of a hundred, n - 300 mod 100 names on.
+std::string block_name(long n) {
+  const std::size_t base = 176808, size = 19040;
+  std::size_t at = std::size_t(extended_name_index[(n - 300) / 100]);
+  for (long skip = (n - 300) % 100; skip > 0; --skip) {
+    do ++at;
+    while (at < size && !(main_file()[base + at] & 0x80));
+  }
+  std::string name(1, char(main_file()[base + at] & 0x7F));
+  while (++at < size && !(main_file()[base + at] & 0x80)) name += char(main_file()[base + at]);
+  return name;
+}
+
+TEST(CatalogueFiles, NamesBlockNamesTheSampleStars) {
+  int checked = 0;
+  for (const auto& r : read_extract()) {
+    if (r.number < 300 || r.number > 3215) continue;
+    EXPECT_EQ(block_name(r.number), r.name) << "star " << r.number;
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
+}
+
 TEST(CatalogueFiles, GuidelinesAreClosedOutlinesOfUnitPoints) {
   EXPECT_EQ(guideline_index[0], 0);
   EXPECT_EQ(guideline_index[guideline_count], 1625);

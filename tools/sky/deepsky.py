@@ -2,6 +2,7 @@
 CC BY-SA 4.0), and the constellation label points of kstars-data's
 cnames.dat (GPL-2+)."""
 
+import math
 import re
 import sqlite3
 
@@ -108,3 +109,19 @@ def label_points():
         key = {73: "SCp", 74: "SCd"}.get(i, abbr)
         out.append(pos[key])
     return out
+
+
+def object_at(ra_deg, dec_deg, radius_deg=0.1):
+    """The NGC or IC designation of the catalogue object at a position, if any."""
+    rows = _db().execute(
+        "select ra, dec, catalog_identifier from cat where dec between ? and ? and "
+        "(catalog_identifier like 'NGC%' or catalog_identifier like 'IC%')",
+        (dec_deg - radius_deg, dec_deg + radius_deg)).fetchall()
+    best = None
+    for ra, dec, ident in rows:
+        d = abs(((ra - ra_deg) + 180.0) % 360.0 - 180.0) * max(0.01, abs(math.cos(math.radians(dec))))
+        d = math.hypot(d, dec - dec_deg)
+        m = re.fullmatch(r"(NGC|IC)0*(\d+)", ident or "")
+        if m and d <= radius_deg and (best is None or d < best[0]):
+            best = (d, f"{m.group(1)} {m.group(2)}")
+    return best[1] if best else None

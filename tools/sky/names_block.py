@@ -5,11 +5,12 @@ names is given exactly its span by choosing among each star's name forms."""
 
 import re
 
+import deepsky
 import fixed_tables as ft
 import named_stars as ns
 
 # Preference of the forms, lower first.
-COST = {"position": 6, "variable": 2, "double": 3, "proper": 0, "greek": 1, "latin": 2, "flamsteed": 2, "hr": 3, "hd": 4, "hip": 5}
+COST = {"position": 6, "deepsky": 3, "variable": 2, "double": 3, "proper": 0, "greek": 1, "latin": 2, "flamsteed": 2, "hr": 3, "hd": 4, "hip": 5}
 
 
 def name_forms(star, sky):
@@ -44,6 +45,11 @@ def name_forms(star, sky):
         forms.append(("hip", f"HIP {hip}"))
     if hip <= 0:
         forms += bsc_forms(star, sky)
+    if not forms:
+        # A star cluster the star catalogue lists as one star.
+        obj = deepsky.object_at(star.ra, star.dec)
+        if obj:
+            forms.append(("deepsky", obj))
     if not forms:
         forms.append(("position", position_name(star)))
     out = {}

@@ -53,12 +53,12 @@ def fetch():
             continue
         deb = _deb(pkg)
         if deb is None:
-            spec = f"{pkg}={VERSIONS[pkg]}"
-            print(f"downloading {spec}", file=sys.stderr)
-            subprocess.run(["apt-get", "download", spec], cwd=DEBS, check=True)
+            wanted = f"{pkg}={VERSIONS[pkg]}"
+            print(f"downloading {wanted}", file=sys.stderr)
+            subprocess.run(["apt-get", "download", wanted], cwd=DEBS, check=True)
             deb = _deb(pkg)
             if deb is None:
-                sys.exit(f"apt-get download gave no .deb for {spec}")
+                sys.exit(f"apt-get download gave no .deb for {wanted}")
         os.makedirs(ROOT, exist_ok=True)
         tar = subprocess.Popen(["dpkg-deb", "--fsys-tarfile", deb], stdout=subprocess.PIPE)
         subprocess.run(["tar", "-x", "-C", ROOT, "--wildcards"] + [m.rstrip("/") for m in members],
