@@ -234,11 +234,26 @@ TEST_F(SaverTest, ConfigureModeShowsTheDialogUntilOk) {
     EXPECT_EQ(win_cursor_count(), 0);
 }
 
-TEST_F(SaverTest, ConfigureDialogCancelsOnEscape) {
-    start_hosted("300 key esc\n");
+class ConfigureEnd : public SaverTest, public ::testing::WithParamInterface<scripted_end> {};
+
+// The dialog's OK and Cancel, by key or by click (the buttons sit at
+// 212-300 and 340-428 across, 259-287 down), and the host window's close.
+TEST_P(ConfigureEnd, EndsConfigureModeWithStatusZero) {
+    start_hosted(GetParam().script);
     EXPECT_EQ(run_program("-c"), 0);
+    // It stayed until the input at 300 ms and no longer.
     EXPECT_GE(frames.size(), 5u);
+    EXPECT_LE(frames.size(), 9u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, ConfigureEnd,
+    ::testing::Values(
+        scripted_end{"escape", "300 key esc\n"},
+        scripted_end{"click_ok", "0 move 1 1\n300 move 250 270\n310 down left\n320 up left\n"},
+        scripted_end{"click_cancel", "0 move 1 1\n300 move 380 270\n310 down left\n320 up left\n"},
+        scripted_end{"window_closed", "300 close\n"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SaverTest, MissingDialogTemplateIsReported) {
     win_module bare{"BARE", {}, {}};
