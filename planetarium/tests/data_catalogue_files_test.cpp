@@ -33,6 +33,21 @@ TEST(CatalogueFiles, SizesHoldTheirPages) {
   EXPECT_EQ(dt2 % 6000, 0u);
 }
 
+TEST(CatalogueFiles, EveryPageStarIsAUnitVectorTimes32760) {
+  const auto dt1 = read_file(share_path("halvorin.dt1"));
+  const auto dt2 = read_file(share_path("halvorin.dt2"));
+  struct pages {
+    const std::vector<std::uint8_t>& bytes;
+    std::size_t size;
+  };
+  for (const pages& f : {pages{main_file(), 156000}, pages{dt1, dt1.size()}, pages{dt2, dt2.size()}})
+    for (std::size_t o = 0; o + 6 <= f.size; o += 6) {
+      const double len = length(point_at(f.bytes, o));
+      ASSERT_GE(len, 32759.0) << "offset " << o;
+      ASSERT_LE(len, 32761.0) << "offset " << o;
+    }
+}
+
 TEST(CatalogueFiles, EclipticRingIsTheComputedOne) {
   const double e = 23.445788 * star_point_deg_to_rad;
   for (int k = 0; k < 145; ++k) {
