@@ -77,6 +77,19 @@ struct picker_column {
 // 3 most luminous, 4 nearest.
 extern const picker_column picker_columns[picker_list_count];
 
+// The catalogue as the program reads it: start-up points these at the arrays
+// above; tests point them at small fixture catalogues. x holds one entry
+// more than the stars in use, the end value.
+struct star_catalogue_in_use {
+    const std::int32_t* x;
+    const std::int32_t* y;
+    const std::int32_t* z;
+    const std::uint32_t* luminosity;
+    int stars;   // entries of y, z and luminosity
+};
+extern star_catalogue_in_use catalogue;
+void point_catalogue_at_data();
+
 // Star k as a position: each coordinate divided by catalogue_position_divisor.
-// A number outside 0 to 7779 gives the Sun's position (the origin).
+// A number outside the catalogue gives the Sun's position (the origin).
 dpoint3 star_position(std::int16_t k);

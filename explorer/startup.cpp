@@ -11,6 +11,7 @@
 #include "explorer/mouse_actions.h"
 #include "explorer/mouse_driver.h"
 #include "explorer/opening.h"
+#include "explorer/star_catalogue.h"
 #include "explorer/star_field.h"
 #include "explorer/state.h"
 #include "explorer/status_lines.h"
@@ -20,8 +21,12 @@
 
 namespace {
 
-// Closing the window quits at once, without the exit question.
-void quit_at_once() { quit_requested = 1; }
+// Closing the window quits at once, without the exit question; loops that
+// wait for an answer or a button see window_closed and leave.
+void quit_at_once() {
+    quit_requested = 1;
+    window_closed = 1;
+}
 
 std::int16_t display_kind_from(int argc, char** argv) {
     if (argc < 2 || argv[1] == nullptr) return 1;
@@ -140,6 +145,8 @@ int explorer_main(int argc, char** argv) {
         viewer_position.y = -one_au;
         star_count = 3003;
     }
+
+    point_catalogue_at_data();
 
     display_kind = display_kind_from(argc, argv);
     const std::int16_t adapter = detect_adapter();

@@ -1,6 +1,7 @@
 // Definitions of the explorer's global state and its start values.
 #include "explorer/state.h"
 
+#include "explorer/star_catalogue.h"
 #include "explorer/video.h"
 
 double ly_per_unit, au_per_unit, pc_per_unit, one_ly, one_au, au_display_limit;
@@ -30,7 +31,10 @@ std::uint32_t* reciprocal_root_table;
 std::uint8_t* off_screen_planes[4];
 
 std::int16_t nearest_four[4];
-std::int16_t centre_star;
+std::uint64_t nearest_keys[4];
+std::int16_t centre_star, previous_centre_star;
+fixed_view_block fixed_view;
+std::uint8_t ahead_flags[ahead_flag_count];
 
 std::uint8_t colour_map[16];
 std::uint16_t draw_page_segment;
@@ -42,13 +46,26 @@ std::uint8_t palette_number;
 
 std::uint8_t text_colour, text_background, draw_to_screen;
 
-std::int16_t auto_flight;
+std::uint8_t motion_toggles[motion_count];
+std::uint8_t warp_index;
+std::int16_t auto_flight, flight_reversed;
 std::uint8_t fast_mode;
+step_parameter_block step_parameters;
+std::int16_t key_redraw, motions_ran, pointer_key;
+std::uint8_t window_closed;
 
-std::uint8_t status_colour;
+std::uint8_t exploring, explore_mode;
+double explore_radius;
+
+std::int16_t titles_on;
+std::uint8_t titles_level;
+std::int16_t title_count;
+
+std::uint8_t display_toggles[display_toggle_count];
+std::uint8_t status_colour, status_background;
 std::int16_t bottom_line_y;
 
-std::int16_t has_mouse, use_mouse;
+std::int16_t has_mouse, use_mouse, picker_motion_x, picker_motion_y;
 
 void reset_explorer_state() {
     // The derived distances in this order, each from the ones before.
@@ -99,8 +116,12 @@ void reset_explorer_state() {
     reciprocal_root_table = nullptr;
     for (auto& plane : off_screen_planes) plane = nullptr;
 
+    point_catalogue_at_data();
     for (auto& s : nearest_four) s = no_star;
-    centre_star = no_star;
+    for (auto& k : nearest_keys) k = ~std::uint64_t{0};
+    centre_star = previous_centre_star = no_star;
+    fixed_view = {};
+    for (auto& f : ahead_flags) f = 0;
 
     for (auto& c : colour_map) c = 0;
     draw_page_segment = 0xA000;
@@ -112,14 +133,32 @@ void reset_explorer_state() {
     text_background = 3;
     draw_to_screen = 0;
 
+    for (auto& m : motion_toggles) m = 0;
+    warp_index = 3;
     auto_flight = 0;
+    flight_reversed = 1;
     fast_mode = 1;
+    step_parameters = {};
+    key_redraw = motions_ran = pointer_key = 0;
+    window_closed = 0;
 
+    exploring = 0;
+    explore_mode = 0;
+    explore_radius = 0.0;
+
+    titles_on = 1;
+    titles_level = 1;
+    title_count = 0;
+
+    const std::uint8_t toggles[display_toggle_count] = {2, 1, 0, 0, 1, 0, 0, 0, 1, 1, 1};
+    for (int i = 0; i < display_toggle_count; ++i) display_toggles[i] = toggles[i];
     status_colour = 5;
+    status_background = 8;
     bottom_line_y = 472;
 
     has_mouse = 0;
     use_mouse = 0;
+    picker_motion_x = picker_motion_y = 0;
 }
 
 // The static initialiser: the start values are in place before main runs.

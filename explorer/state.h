@@ -67,7 +67,24 @@ extern std::uint8_t* off_screen_planes[4];
 
 constexpr std::int16_t no_star = -1;
 extern std::int16_t nearest_four[4];      // nearest stars first, no_star for none
+// 386 form: squared distances of nearest_four in 1/65536 square light year;
+// all bits set for an empty slot.
+extern std::uint64_t nearest_keys[4];
 extern std::int16_t centre_star;          // star at the screen centre, no_star for none
+extern std::int16_t previous_centre_star; // the centre star found before it, no_star for none
+
+// The view as the star passes read it, filled by load_view.
+struct fixed_view_block {
+    std::int32_t position[3];       // viewer_position in catalogue units (1/256 ly)
+    std::int16_t right[3], down[3], forward[3];   // frame axes times 32760
+    double right_d[3], down_d[3], forward_d[3];   // the same unscaled; 8086 form only
+};
+extern fixed_view_block fixed_view;
+
+// One byte a star (and a few beyond the catalogue): not 0 while the star may
+// still be ahead and on the screen in the current straight flight [all 0].
+constexpr int ahead_flag_count = 7788;
+extern std::uint8_t ahead_flags[ahead_flag_count];
 
 // ---- video layer --------------------------------------------------------------
 
@@ -87,18 +104,70 @@ extern std::uint8_t draw_to_screen;       // 1: draw on the visible screen [0]
 
 // ---- command keys -------------------------------------------------------------
 
+// Continuous motions, in the order of motion_toggles; pairs are adjacent.
+enum motion_index : int {
+    motion_pitch_up, motion_pitch_down, motion_yaw_right, motion_yaw_left,
+    motion_roll_clockwise, motion_roll_anticlockwise, motion_move_up, motion_move_down,
+    motion_move_right, motion_move_left, motion_count
+};
+extern std::uint8_t motion_toggles[motion_count];   // 1: the motion runs every input step [0]
+extern std::uint8_t warp_index;           // 0-9 into warp_speeds, shown as 1-10 [3: 1 ly]
 extern std::int16_t auto_flight;          // automatic flight on [0]
+extern std::int16_t flight_reversed;      // automatic flight runs backwards [1]
 extern std::uint8_t fast_mode;            // 1 Fast, 0 Smooth [1]
+
+// Frame counts and angles of the motion setting, filled by set_step_parameters.
+struct step_parameter_block {
+    std::int16_t fly_steps;           // frames of a flight to a point or a star
+    std::int16_t turn_steps;          // frames of a turn to face a point
+    std::int16_t explore_steps;       // frames of an explore leg
+    std::int16_t explore_turn_steps;  // frames of the turn inside an explore leg
+    std::int16_t short_turn_steps;    // frames of a turn by a small angle
+    float motion_angle;               // degrees per input step of a continuous rotation
+    float step_angle;                 // degrees of one rotation step (arrows, a, c)
+};
+extern step_parameter_block step_parameters;
+
+// Per input step: a frame is wanted, a motion ran, the key the mouse made.
+extern std::int16_t key_redraw, motions_ran, pointer_key;
+
+// Closing the window: set at the program's next poll; the loops that wait
+// for an answer or a button leave at once.
+extern std::uint8_t window_closed;        // [0]
+
+// ---- exploring ------------------------------------------------------------------
+
+extern std::uint8_t exploring;            // the tour is on [0]
+extern std::uint8_t explore_mode;         // 0 legs face the star, 1 face explore_origin [0]
+extern double explore_radius;             // distance of the last star from explore_origin [0]
+
+// ---- star titles ----------------------------------------------------------------
+
+extern std::int16_t titles_on;            // titles shown [1]
+extern std::uint8_t titles_level;         // 0-14, how many titles [1]
+extern std::int16_t title_count;          // titles of the current frame [0]
 
 // ---- status lines and menu ----------------------------------------------------
 
+// 0 menu mode (0 off, 1 initials, 2 words), 1 all status lines, 2 uniform
+// title colour, 3 bland, 4 Nearest, 5 Near2, 6 Near3, 7 Near4, 8 Center,
+// 9 Mouse, 10 bottom line [2 1 0 0 1 0 0 0 1 1 1].
+enum display_toggle : int {
+    toggle_menu_mode, toggle_status_lines, toggle_uniform_titles, toggle_bland,
+    toggle_nearest, toggle_near2, toggle_near3, toggle_near4, toggle_center,
+    toggle_mouse, toggle_bottom_line, display_toggle_count
+};
+extern std::uint8_t display_toggles[display_toggle_count];
 extern std::uint8_t status_colour;        // colour index of menu and status text [5]
+extern std::uint8_t status_background;    // colour index of their background [8]
 extern std::int16_t bottom_line_y;        // y of the bottom line: 472, 342 on EGA
 
 // ---- mouse --------------------------------------------------------------------
 
 extern std::int16_t has_mouse;            // the driver's reset answer; non-zero: present [0]
 extern std::int16_t use_mouse;            // the pointer is shown and used [0]
+extern std::int16_t picker_motion_x;      // mickeys summed by picker_mouse_key [0]
+extern std::int16_t picker_motion_y;      // [0]
 
 // Puts every field back to its start value (the static initialiser's values,
 // working memory forgotten, not freed). For tests.
