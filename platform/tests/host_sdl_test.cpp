@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/host/host.h"
@@ -123,6 +124,27 @@ TEST_F(HostSdl, WindowCloseIsACloseEvent) {
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
     EXPECT_EQ(pumped(), std::vector<std::string>{"close"});
+}
+
+// Without a display SDL would fall back to an invisible window that waits
+// for keys forever: the start fails with a clear message instead.
+TEST(HostSdlStart, NoDisplayIsAnError) {
+    const char* names[] = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
+    std::string saved[3];
+    bool had[3];
+    for (int i = 0; i < 3; ++i) {
+        const char* v = std::getenv(names[i]);
+        had[i] = v != nullptr;
+        if (v) saved[i] = v;
+        unsetenv(names[i]);
+    }
+    host_options o;
+    o.backend = "sdl";
+    std::string error;
+    EXPECT_FALSE(host_start(o, error));
+    EXPECT_NE(error.find("display"), std::string::npos) << error;
+    for (int i = 0; i < 3; ++i)
+        if (had[i]) setenv(names[i], saved[i].c_str(), 1);
 }
 
 TEST(HostSignals, InterruptReachesTheNextPollAsBreak) {

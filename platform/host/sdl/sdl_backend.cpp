@@ -73,6 +73,15 @@ public:
             error = std::string("cannot open a window (no display?): ") + SDL_GetError();
             return false;
         }
+        // With no display SDL falls back to drivers nobody can see; a window
+        // nobody sees would wait for keys forever. Only on request (tests).
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && !SDL_getenv("SDL_VIDEODRIVER") &&
+            (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+            SDL_Quit();
+            error = "no display to open a window on (set DISPLAY, or PCHOST_BACKEND=headless)";
+            return false;
+        }
         for (const auto& k : sdl_keys)
             if (auto info = host_keys::by_name(k.name)) keymap_[k.code] = {true, *info};
         const char* title = "PC";
