@@ -19,7 +19,8 @@ def name_forms(star, sky):
     hip = star.hip
     if hip > 0:
         for p in sky.proper.get(hip, []):
-            if p.isascii():
+            # A name the source gives to two stars would name neither clearly.
+            if p.isascii() and len(sky.proper_owners.get(p, ())) == 1:
                 forms.append(("proper", p))
         for d in sky.by_hip.get(hip, []):
             letters, con = d.split("_", 1)

@@ -28,6 +28,10 @@ class Sky:
         self.cross = stars.read_cross_ids()
         self.bsc = stars.read_bsc()
         self.proper = stars.read_proper_names()
+        self.proper_owners = {}
+        for hip, names in self.proper.items():
+            for n in names:
+                self.proper_owners.setdefault(n, set()).add(hip)
         self.by_name, self.by_hip = stars.read_designations()
         self.variables = stars.read_variables()
         self.variable_names = {}
@@ -73,8 +77,10 @@ class Sky:
                 if abs(r.vmag - star.mag) > max_dmag:
                     continue
                 d = stars.angle_deg(star.ra, star.dec, r.ra, r.dec)
-                if d <= radius_deg and (best is None or d < best[0]):
-                    best = (d, r)
+                # Parts of a close pair lie within arcseconds: tell them by brightness.
+                score = (round(d / 0.005), abs(r.vmag - star.mag))
+                if d <= radius_deg and (best is None or score < best[0]):
+                    best = (score, r)
         return best[1] if best else None
 
     def _hip_of(self, d):
