@@ -1,6 +1,8 @@
 // Keyboard BIOS (interrupt 16h) and the C run time's console input on one
-// 16-key buffer. A key word is scan code << 8 | character; extended keys have
-// character 0. Every call pumps the host, so a poll loop sees new keys.
+// key buffer of 15 keys (when it is full, further keys are dropped, as the
+// BIOS does). A key word is scan code << 8 | character; extended keys have
+// character 0. Every call pumps the host, so a poll loop sees new keys; a
+// look that finds none lets the host idle.
 #pragma once
 
 #include <cstdint>
