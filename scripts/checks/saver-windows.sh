@@ -76,11 +76,12 @@ for ((i = 0; i < 25; i++)); do
   sleep 1
   kill -0 "$pid" 2>/dev/null || fail "/s ended by itself"
   line="$(colours "$shots/saver.xwd")"
-  read -r black grey other _ <<<"$(sed 's/[a-z]*=//g' <<<"$line")"
+  read -r black grey other dimmest _ <<<"$(sed 's/[a-z]*=//g' <<<"$line")"
   if ((grey > 0)); then seen="$line"; break; fi
 done
 [[ -n "$seen" ]] || fail "/s drew no grey star in 25 s ($line)"
 ((other == 0)) || fail "/s shows colours other than grey and black ($seen)"
+((dimmest >= 78)) || fail "/s shows a grey below the dimmest star's level 78 ($seen)"
 ((black * 10 >= 640 * 480 * 9)) || fail "/s does not cover the screen in black ($seen)"
 echo "saver-windows: /s shows $seen"
 xdotool key space

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Counts the colours of an X window dump (xwd, 24- or 32-bit TrueColor).
 
-Prints "black=N grey=N other=N top=RRGGBB:N" where grey counts the pixels
-with equal red, green and blue above zero and top is the commonest colour
-that is not black. Standard library only, so the check needs no image tools.
+Prints "black=N grey=N other=N dimmest=L top=RRGGBB:N" where grey counts
+the pixels with equal red, green and blue above zero, dimmest is the lowest
+such level (0 without any) and top is the commonest colour that is not black. Standard library only, so the check needs no image tools.
 """
 import collections
 import struct
@@ -36,6 +36,7 @@ def main(path):
         row = data[start:start + width * step]
         counts.update(int.from_bytes(row[i:i + step], order) for i in range(0, len(row), step))
     black = grey = other = 0
+    dimmest = 256
     top = collections.Counter()
     for v, n in counts.items():
         r, g, b = channel(v, red_mask), channel(v, green_mask), channel(v, blue_mask)
@@ -45,10 +46,13 @@ def main(path):
         top[(r, g, b)] += n
         if r == g == b:
             grey += n
+            dimmest = min(dimmest, r)
         else:
             other += n
     (tr, tg, tb), tn = top.most_common(1)[0] if top else ((0, 0, 0), 0)
-    print(f"black={black} grey={grey} other={other} top={tr:02x}{tg:02x}{tb:02x}:{tn}")
+    dimmest = dimmest if grey else 0
+    print(f"black={black} grey={grey} other={other} dimmest={dimmest} "
+          f"top={tr:02x}{tg:02x}{tb:02x}:{tn}")
 
 
 if __name__ == "__main__":
