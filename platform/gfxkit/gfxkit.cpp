@@ -66,12 +66,6 @@ void identity_palette() {
 
 }  // namespace
 
-namespace gfxkit {
-
-int current_mode() { return gfx_get_mode(); }
-
-}  // namespace gfxkit
-
 int gfx_init_svga(int /*options*/) {
     const machine& m = the();
     return m.adapter == adapter_kind::svga ? m.options.chipset : 0;
@@ -112,7 +106,6 @@ void gfx_set_mode(int mode) {
 
 void gfx_set_rgb(int reg, int red, int green, int blue) {
     if (reg < 0 || reg > 255) return;
-    machine& m = the();
     auto two_bits = [](int c) { return c < 0 ? 0 : (c > 3 ? 3 : c); };
     red = two_bits(red);
     green = two_bits(green);
@@ -130,7 +123,6 @@ void gfx_set_rgb(int reg, int red, int green, int blue) {
     const int value = (red & 2 ? 0x04 : 0) | (red & 1 ? 0x20 : 0) | (green & 2 ? 0x02 : 0) |
                       (green & 1 ? 0x10 : 0) | (blue & 2 ? 0x01 : 0) | (blue & 1 ? 0x08 : 0);
     bios_set_palette_register(static_cast<std::uint8_t>(reg), static_cast<std::uint8_t>(value));
-    (void)m;
 }
 
 void gfx_set_image_buffer(std::uint8_t* buffer, unsigned size) {

@@ -9,6 +9,4 @@ namespace gfxkit {
 inline std::uint8_t* work_buffer = nullptr;
 inline unsigned work_size = 0;
 
-int current_mode();
-
 }  // namespace gfxkit

@@ -105,8 +105,6 @@ void set_mode(const mode_info& mode, bool clear) {
     m.dirty = true;
 }
 
-void mouse_overlay(std::vector<std::uint8_t>& colours, int width, int height, std::uint8_t all_bits);
-
 }  // namespace pc
 
 using namespace pc;
