@@ -111,4 +111,30 @@ TEST_F(PcTest, FontSheet) {
     EXPECT_NE(count('l'), count('I'));
 }
 
+// Attribute bytes as a colour and a monochrome screen show them.
+TEST_F(PcTest, TextAttributesAsTheMonitorShowsThem) {
+    struct {
+        int text_mode;
+        std::uint8_t attr;
+        std::uint32_t ink, paper;
+    } cases[] = {
+        {3, 0x1E, 0xFFFF55, 0x0000AA},   // yellow on blue
+        {3, 0x4F, 0xFFFFFF, 0xAA0000},
+        {7, 0x07, 0xAAAAAA, 0x000000},   // normal
+        {7, 0x0F, 0xFFFFFF, 0x000000},   // bright
+        {7, 0x70, 0x000000, 0xAAAAAA},   // reverse
+    };
+    for (const auto& c : cases) {
+        host_options o = options();
+        o.text_mode = c.text_mode;
+        start(o);
+        const std::uint16_t segment = c.text_mode == 7 ? 0xB000 : 0xB800;
+        mem_write16(segment, 0, static_cast<std::uint16_t>(c.attr << 8 | 0xDC));   // lower half block
+        const host_frame f = scan();
+        EXPECT_EQ(rgb_at(f, 3, 2), c.paper) << int(c.attr);
+        EXPECT_EQ(rgb_at(f, 3, 12), c.ink) << int(c.attr);
+        host_stop();
+    }
+}
+
 }  // namespace
