@@ -4,7 +4,9 @@
 // Sources:
 //   City table of Debian's kstars-data, citydb.sqlite (GPL-2+); the places it
 //   lacks or misplaces from standard atlas values:
-//   Bethlehem, Buenos Aires, Dawson, Delhi, Hanoi, Hiroshima, HoChi Minh City, Hong Kong, Key West FL, Kuwait City, Lagos, Mecca, Medina, Nazareth, Perth, Rio de Janeiro, Warsaw.
+//   Bethlehem, Buenos Aires, Dawson, Delhi, Hanoi, Hiroshima, HoChi Minh City,
+//   Hong Kong, Key West FL, Kuwait City, Lagos, Mecca, Medina, Nazareth, Perth,
+//   Rio de Janeiro, Warsaw.
 //
 // Words: flags (bits 0-5 zone field, twice the hours west, 24 or more east;
 // bit 6 daylight saving; bit 7 south), latitude in arc minutes, longitude in

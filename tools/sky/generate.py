@@ -12,6 +12,7 @@ import argparse
 import math
 import os
 import sys
+import textwrap
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -110,8 +111,8 @@ def main():
     entries, place_names = places.locations()
     emit.emit_locations(entries, place_names, [
         "City table of Debian's kstars-data, citydb.sqlite (GPL-2+); the places it",
-        "lacks or misplaces from standard atlas values:",
-        ", ".join(sorted(places.ATLAS)) + "."], [
+        "lacks or misplaces from standard atlas values:"]
+        + textwrap.wrap(", ".join(sorted(places.ATLAS)) + ".", 76), [
         "Words: flags (bits 0-5 zone field, twice the hours west, 24 or more east;",
         "bit 6 daylight saving; bit 7 south), latitude in arc minutes, longitude in",
         "arc minutes west (over 10800 means east). Rows 119 and 239 switch pages.",
@@ -160,7 +161,8 @@ def emit_sky_tables(sky):
     rings, seeds, _ = milkyway.outlines(sky.order, ft.MILKY_WAY_OUTLINE_POINTS, ft.MILKY_WAY_SEEDS)
     emit.emit_milky_way([cf.point_from_vector(v) for r in rings for v in r],
                         [cf.point_from_vector(v) for v in seeds],
-                        ["Made from the star catalogue itself (Hipparcos/Tycho-2, stellarium-data):"],
+                        ["Made from the star catalogue itself: Hipparcos and Tycho-2 (ESA), as packed in",
+                         "Debian's stellarium-data (GPL-2+)."],
                         ["The band where stars of magnitude 6 to 10 crowd, on a map of star density",
                          f"in galactic coordinates ({milkyway.CELL:g}-degree cells, smoothed over "
                          f"{milkyway.SMOOTH_DEG:g} degrees).",
