@@ -56,7 +56,7 @@ protected:
     {
         old_dir = fs::current_path();
         dir = fs::temp_directory_path() /
-              (std::string("halvorin-run-") + std::to_string(getpid()) + "-" +
+              ("halvorin-run-" + std::to_string(getpid()) + "-" +
                testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -117,8 +117,10 @@ protected:
     }
 };
 
-// Well after the start-up pause (2.5 s of warning, 5 s of pause).
-const char* const quit_later = "12000 key q\n";
+// Keys typed early wait in the keyboard buffer: the space ends the opening
+// pause (and is not a command), the q quits.
+const char* const quit_later = "100 key space\n200 key q\n";
+const char* const break_later = "100 key space\n3000 break\n";
 
 } // namespace
 
@@ -205,9 +207,10 @@ TEST_F(program_run, ShortageOfMemory)
 
 TEST_F(program_run, CtrlBreakEndsWithoutSlotU)
 {
-    for (const char* when : {"3000", "12000"}) {
-        SCOPED_TRACE(when);
-        const run_result r = run({}, {}, std::string(when) + " break\n");
+    // In the opening pause, and in the main loop after it.
+    for (const char* script : {"3000 break\n", break_later}) {
+        SCOPED_TRACE(script);
+        const run_result r = run({}, {}, script);
         EXPECT_EQ(r.code, 0);
         EXPECT_FALSE(fs::exists(dir / "HALVORIN.CFU"));
         EXPECT_EQ(disp.current_video_mode, 3);   // the start mode is back
@@ -226,7 +229,7 @@ TEST_F(program_run, KeyDuringTheOpeningPauseOnlyEndsIt)
 {
     // The q ends the pause and is not taken as a command: the run goes on
     // until the script's end closes it, which is a break (no slot U).
-    const run_result r = run({}, {}, "4000 key q\n12000 break\n");
+    const run_result r = run({}, {}, "4000 key q\n4500 break\n");
     EXPECT_EQ(r.code, 0);
     EXPECT_FALSE(fs::exists(dir / "HALVORIN.CFU"));
 }
@@ -256,7 +259,7 @@ TEST_F(program_run, SlotChosenOnTheCommandLine)
     };
     for (const slot_case& c : cases) {
         SCOPED_TRACE(c.args.back());
-        run({c.args}, {}, "12000 break\n");
+        run(c.args, {}, break_later);
         EXPECT_EQ(vs.zoom, c.loaded ? 42.5f : 10.0f);
         EXPECT_EQ(vs.direction, c.loaded ? 250.0f : 180.0f);
         EXPECT_EQ(vs.location_index, c.loaded ? 145 : 0);

@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <vector>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -67,12 +66,11 @@ settings_bytes hand_made_record()
 
 struct temp_dir {
     fs::path path;
-    fs::path old;
     temp_dir()
     {
         path = fs::temp_directory_path() /
-               ("halvorin-settings-" + std::to_string(getpid()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("halvorin-settings-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path);
         fs::create_directories(path);
     }

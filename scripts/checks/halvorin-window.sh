@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# halvorin in a real X window (Xvfb), started in an empty folder: the window
+# shows the start-up warning on the text screen, then the planetarium's
+# graphics screen; q (after the opening pause) ends it with status 0 and
+# writes HALVORIN.CFU. Needs the release build of halvorin.
+set -euo pipefail
+trap 'echo "halvorin-window: FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+bin="${HALVORIN:-$root/build/release/planetarium/halvorin}"
+
+if [[ "${1:-}" != "--inside" ]]; then
+  [[ -x "$bin" ]] || { echo "halvorin-window: FAIL: $bin is not built" >&2; exit 1; }
+  tmp="$(mktemp -d)"
+  trap 'rm -rf "$tmp"' EXIT
+  xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$tmp"
+  exit
+fi
+
+tmp="$2"
+fail() { echo "halvorin-window: FAIL: $*" >&2; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null; exit 1; }
+
+# Lit pixels in the top 64 rows (three text rows, scaled) and below them.
+lit() {
+  convert "$1" -depth 8 "rgb:$tmp/shot.rgb"
+  python3 - "$tmp/shot.rgb" "$(identify -format '%w' "$1")" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+w = int(sys.argv[2])
+h = len(data) // (3 * w)
+top = sum(1 for i in range(0, 3 * w * min(h, 64), 3) if data[i] | data[i + 1] | data[i + 2])
+rest = sum(1 for i in range(3 * w * min(h, 64), len(data), 3) if data[i] | data[i + 1] | data[i + 2])
+print(w, h, top, rest)
+PY
+}
+
+mkdir -p "$tmp/run"
+cd "$tmp/run"
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy PCHOST_BACKEND=sdl PCHOST_SCALE=1 "$bin" \
+  >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
+pid=$!
+wid=""
+for _ in $(seq 100); do
+  wid="$(xdotool search --name '^halvorin$' 2>/dev/null | head -n1 || true)"
+  [[ -n "$wid" ]] && break
+  kill -0 "$pid" 2>/dev/null || fail "halvorin exited early: $(cat "$tmp/stderr.txt")"
+  sleep 0.1
+done
+[[ -n "$wid" ]] || fail "no window appeared"
+
+# The warning stays 2.5 s on the text screen.
+sleep 1
+import -window "$wid" "$tmp/warning.png" || fail "screenshot failed"
+read -r w h top rest <<<"$(lit "$tmp/warning.png")"
+[[ "$w $h" == "640 480" ]] || fail "text screen window is ${w}x${h}"
+(( top > 500 && rest == 0 )) || fail "the warning is not on the text screen ($top lit above, $rest below)"
+
+# Then the graphics screen and the opening pause of up to 5 s.
+sleep 3
+import -window "$wid" "$tmp/sky.png" || fail "screenshot failed"
+read -r w h top rest <<<"$(lit "$tmp/sky.png")"
+(( top == 0 )) || fail "the warning is still shown after the graphics mode was set"
+sleep 8
+xdotool key --window "$wid" q
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "halvorin did not end on q"
+wait "$pid" || fail "halvorin ended with status $?: $(cat "$tmp/stderr.txt")"
+pid=""
+[[ "$(stat -c %s HALVORIN.CFU 2>/dev/null)" == 113 ]] || fail "HALVORIN.CFU was not written"
+echo "halvorin-window: ok"
