@@ -133,6 +133,7 @@ struct host_state {
     bool ever_presented = false;  // a frame has been shown
     std::uint64_t last_present_ms = 0;
     std::uint64_t last_scan_ms = 0;
+    bool last_scan_clean = false;
     struct sigaction old_sigint {};
     bool sigint_installed = false;
 };
@@ -178,6 +179,7 @@ bool scan(bool force) {
     bool dirty = true;
     s.scanout(s.frame, dirty);
     s.last_scan_ms = backend().now_ms();
+    s.last_scan_clean = !dirty;
     return dirty || force || !s.ever_presented;
 }
 
@@ -268,9 +270,13 @@ std::vector<host_event> host_pump() {
 
 // The pace of the programs: a pass that changed the picture ends in an idle
 // poll, which shows it no sooner than a frame interval after the last one.
-// With nothing changed the poll just sleeps a little.
+// With nothing changed the poll just sleeps a little; a quiet screen is
+// looked at once a frame interval, since a scan-out is not free.
 void host_idle() {
-    if (scan(false)) {
+    auto& s = state();
+    const bool quiet = s.presented && s.last_scan_clean &&
+                       backend().now_ms() < s.last_scan_ms + frame_interval_ms();
+    if (!quiet && scan(false)) {
         wait_for_slot();
         show();
     } else {
