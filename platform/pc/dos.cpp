@@ -90,8 +90,9 @@ void dos_set_break_checking(bool on) { the().break_checking = on; }
 std::uint8_t* dos_alloc_far(std::uint32_t bytes) {
     machine& m = the();
     // Each DOS block costs its paragraphs plus one for the arena header.
-    const std::uint32_t paragraphs = (bytes + 15) / 16 + 1;
-    if (m.used_paragraphs + paragraphs > m.pool_paragraphs) return nullptr;
+    const std::uint64_t wanted = (static_cast<std::uint64_t>(bytes) + 15) / 16 + 1;
+    if (m.used_paragraphs + wanted > m.pool_paragraphs) return nullptr;
+    const auto paragraphs = static_cast<std::uint32_t>(wanted);
     far_block block;
     block.storage.assign(static_cast<std::size_t>(paragraphs) * 16 + 16, 0);
     block.paragraphs = paragraphs;

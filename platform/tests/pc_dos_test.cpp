@@ -29,6 +29,7 @@ TEST_F(PcTest, FarMemoryComesFromAPoolOfTheOptionSize) {
     EXPECT_EQ(a[0], 0);
     EXPECT_EQ(a[49999], 0);
     EXPECT_EQ(dos_alloc_far(60000), nullptr);
+    EXPECT_EQ(dos_alloc_far(0xFFFFFFF8u), nullptr);   // no wrap-around to a small block
     EXPECT_LT(dos_far_free_bytes(), 50000u);
     dos_free_far(a);
     std::uint8_t* b = dos_alloc_far(60000);
