@@ -249,23 +249,73 @@ TEST_F(program_run, SlotChosenOnTheCommandLine)
     write_file("HALVORIN.CF3", {bytes.begin(), bytes.end()});
     std::vector<std::uint8_t> short_file(bytes.begin(), bytes.end() - 1);
     write_file("HALVORIN.CF4", short_file);
+    std::vector<std::uint8_t> long_file(bytes.begin(), bytes.end());
+    long_file.push_back(0);
+    write_file("HALVORIN.CF5", long_file);
     write_file("halvorin.cfu", {bytes.begin(), bytes.end()});
+    write_file("HALVORIN.CF0", {bytes.begin(), bytes.end()});
 
     struct slot_case {
         std::vector<std::string> args;
         bool loaded;
+        bool stored_time;   // slot 0 always opens at the clock's time
     } cases[] = {
-        {{"3"}, true}, {{"4"}, false}, {{"n"}, false}, {{"u"}, true}, {{"3", "n"}, false},
+        {{"3"}, true, true},   {{"4"}, false, false}, {{"5"}, false, false}, {{"n"}, false, false},
+        {{"u"}, true, true},   {{"3", "n"}, false, false}, {{}, true, false},
     };
     for (const slot_case& c : cases) {
-        SCOPED_TRACE(c.args.back());
+        SCOPED_TRACE(c.args.empty() ? "none" : c.args.back());
         run(c.args, {}, break_later);
         EXPECT_EQ(vs.zoom, c.loaded ? 42.5f : 10.0f);
         EXPECT_EQ(vs.direction, c.loaded ? 250.0f : 180.0f);
         EXPECT_EQ(vs.location_index, c.loaded ? 145 : 0);
         EXPECT_EQ(vs.help_length, c.loaded ? 4 : 1);
-        EXPECT_EQ(vs.year, c.loaded ? 1999 : ::run.system_year);
+        EXPECT_EQ(vs.year, c.stored_time ? 1999 : ::run.system_year);
     }
+}
+
+TEST_F(program_run, ReservedByteSnapshotsAndCursorAfterALoad)
+{
+    viewing_state stored;
+    stored.zoom = 42.5f;
+    stored.cursor_mode = 2;
+    settings_bytes bytes{};
+    bytes[48] = 0x5A;
+    encode_settings(stored, bytes);
+    write_file("HALVORIN.CF3", {bytes.begin(), bytes.end()});
+
+    for (const char* mouse : {"1", "0"}) {
+        SCOPED_TRACE(mouse);
+        fs::remove(dir / "HALVORIN.CFU");
+        run({"3"}, {{"PCHOST_MOUSE", mouse}}, quit_later);
+        // Without a mouse driver the cross cursor stays off.
+        EXPECT_EQ(vs.cursor_mode, mouse[0] == '1' ? 2 : 0);
+        // The reserved byte of the loaded file is written back as it was.
+        const std::vector<std::uint8_t> slot = read_file("HALVORIN.CFU");
+        ASSERT_EQ(slot.size(), 113u);
+        EXPECT_EQ(slot[48], 0x5A);
+        // Undo and reduced-view copies start as the start-up state, the
+        // defaults copy is the state before the slot was loaded.
+        EXPECT_EQ(snapshot_slots[0], snapshot_slots[1]);
+        EXPECT_EQ(snapshot_slots[3], snapshot_slots[1]);
+        viewing_state undo, defaults;
+        decode_settings(snapshot_slots[0], undo);
+        decode_settings(snapshot_slots[2], defaults);
+        EXPECT_EQ(undo.zoom, 42.5f);
+        EXPECT_EQ(defaults.zoom, 10.0f);
+        EXPECT_EQ(defaults.cursor_mode, 3);
+    }
+}
+
+TEST(Shutdown, BeforeTheGraphicsModeNothingIsRestored)
+{
+    host_options options;
+    options.backend = "headless";
+    pc_reset(options);
+    reset_state();
+    EXPECT_EQ(restore_and_exit(), 0);
+    EXPECT_EQ(bios_get_video_mode().mode, 3);
+    EXPECT_EQ(disp.current_video_mode, 255);
 }
 
 TEST(CommandLine, Arguments)
