@@ -130,7 +130,6 @@ HWND CreateDialogParam(HINSTANCE instance, LPCSTR template_name, HWND parent, DL
                             parent);
     hwnd->dialog = found;
     hwnd->dialog_proc = proc;
-    hwnd->instance = instance;
     if (proc) proc(hwnd, WM_INITDIALOG, 0, init_param);
     return win_alive(hwnd) ? hwnd : nullptr;
 }

@@ -32,7 +32,6 @@ void win_screen_set(int x, int y, std::uint8_t level) {
     auto& s = win_state();
     if (x < 0 || y < 0 || x >= s.width || y >= s.height) return;
     s.screen[static_cast<std::size_t>(y) * s.width + x] = level;
-    s.screen_dirty = true;
 }
 
 void win_fill_screen_rect(const RECT& r, std::uint8_t level) {
@@ -42,7 +41,6 @@ void win_fill_screen_rect(const RECT& r, std::uint8_t level) {
     for (int y = y0; y < y1; ++y)
         std::fill_n(s.screen.begin() + static_cast<std::ptrdiff_t>(y) * s.width + x0,
                     std::max(0, x1 - x0), level);
-    s.screen_dirty = true;
 }
 
 void win_paint(HWND hwnd) {
@@ -54,7 +52,6 @@ void win_paint(HWND hwnd) {
 void win_repaint_all() {
     auto& s = win_state();
     std::fill(s.screen.begin(), s.screen.end(), win_desktop_level());
-    s.screen_dirty = true;
     // Painting may destroy windows; walk by index over a stable list.
     for (std::size_t i = 0; i < s.windows.size(); ++i) {
         HWND w = s.windows[i].get();
@@ -69,7 +66,6 @@ HDC GetDC(HWND hwnd) {
         if (g_dc_used[i]) continue;
         g_dc_used[i] = true;
         g_dcs[i] = {hwnd, R2_COPYPEN};
-        ++win_state().dcs_out;
         return &g_dcs[i];
     }
     return nullptr;
@@ -79,7 +75,6 @@ int ReleaseDC(HWND, HDC dc) {
     for (int i = 0; i < common_dc_count; ++i) {
         if (dc != &g_dcs[i] || !g_dc_used[i]) continue;
         g_dc_used[i] = false;
-        --win_state().dcs_out;
         return 1;
     }
     return 0;

@@ -32,8 +32,7 @@ void scan_out(host_frame& frame, bool& dirty) {
             ++row;
         }
     }
-    dirty = true;  // the cursor may have moved even when the desktop did not change
-    s.screen_dirty = false;
+    dirty = true;  // shown every slot: a still picture costs one copy a frame
 }
 
 // PC set-1 scan codes to virtual keys; letters and digits map to their
@@ -84,10 +83,8 @@ WPARAM mouse_flags() {
     return flags;
 }
 
-HWND key_target() {
-    HWND active = GetActiveWindow();
-    return active ? active : nullptr;
-}
+// Keys go to the active window, as there is no focus within a window here.
+HWND key_target() { return GetActiveWindow(); }
 
 void post_key(WPARAM vk, std::uint8_t scan, bool alt) {
     HWND target = key_target();

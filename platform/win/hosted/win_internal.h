@@ -19,11 +19,8 @@ struct win_window {
     WNDPROC proc = nullptr;
     DLGPROC dialog_proc = nullptr;             // dialogs only
     const win_dialog_template* dialog = nullptr;
-    HINSTANCE instance = nullptr;
     HBRUSH background = nullptr;
-    UINT class_style = 0;
     DWORD style = 0;
-    DWORD ex_style = 0;
     RECT rect{};                               // screen coordinates
     HWND parent = nullptr;
     bool visible = false;
@@ -34,7 +31,6 @@ struct win_window {
 struct win_system {
     int width = 640, height = 480;
     std::vector<std::uint8_t> screen;          // grey level per pixel
-    bool screen_dirty = true;
     std::vector<std::unique_ptr<win_window>> windows; // every window ever made
     std::vector<WNDCLASS> classes;
     std::vector<std::string> class_names;      // owned copies of the class names
@@ -48,7 +44,6 @@ struct win_system {
     bool pointer_placed = false;               // the host has told where its pointer is
     WPARAM buttons = 0;                        // MK_ button bits held
     std::uint8_t mods = 0;                     // host modifier bits held
-    int dcs_out = 0;                           // common device contexts handed out
     bool hosted = false;                       // showing through the host
 };
 

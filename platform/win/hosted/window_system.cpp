@@ -114,8 +114,8 @@ BOOL GetClassInfo(HINSTANCE, LPCSTR class_name, WNDCLASS* out) {
     return TRUE;
 }
 
-HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU, HINSTANCE instance, void*) {
+HWND CreateWindowEx(DWORD, LPCSTR class_name, LPCSTR title, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU, HINSTANCE, void*) {
     const WNDCLASS* wc = class_name ? find_class(class_name) : nullptr;
     if (!wc) return nullptr;
     auto& s = g_system;
@@ -123,11 +123,8 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD style
     w->class_name = class_name;
     w->title = title ? title : "";
     w->proc = wc->lpfnWndProc;
-    w->instance = instance;
     w->background = wc->hbrBackground;
-    w->class_style = wc->style;
     w->style = style;
-    w->ex_style = ex_style;
     w->parent = parent;
     // A popup window given default placement starts empty at the origin;
     // an overlapped one gets a cascade position of its own.
@@ -304,7 +301,6 @@ LRESULT DispatchMessage(const MSG* msg) {
 int ShowCursor(BOOL show) {
     auto& s = g_system;
     s.cursor_count += show ? 1 : -1;
-    s.screen_dirty = true;
     return s.cursor_count;
 }
 
