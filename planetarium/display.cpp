@@ -62,6 +62,12 @@ void detect_video_adapter()
     disp.screen_kind = mono_text ? SCREEN_HERCULES : SCREEN_CGA;
 }
 
+int kit_mode_of(std::uint8_t screen_kind)
+{
+    static const int modes[5] = {18, 28, 16, 6, 11};
+    return modes[screen_kind < 5 ? screen_kind : 0];
+}
+
 void set_video_mode(int kit_mode)
 {
     disp.current_video_mode = static_cast<std::int16_t>(kit_mode);

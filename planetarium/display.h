@@ -10,6 +10,9 @@
 // EGA answering, mode 7 means Hercules and anything else CGA.
 void detect_video_adapter();
 
+// The graphics kit's mode of a screen kind: 18, 28, 16, 6, 11.
+int kit_mode_of(std::uint8_t screen_kind);
+
 // Every mode change goes through here (kit mode numbers).
 void set_video_mode(int kit_mode);
 

@@ -92,9 +92,16 @@ void discard_button_counts()
 int parse_command_line(int argc, char** argv)
 {
     // A monochrome monitor found by the detection stays mono unless the
-    // command line names a colour kind; "m" always asks for one plane.
+    // command line names a colour kind; "m" always asks for one plane. A kind
+    // whose mode this adapter cannot show is passed over.
     bool mono_asked = false, colour_kind_named = false;
     int slot = 0;
+    auto choose = [&](std::uint8_t kind, bool colour) {
+        if (gfx_test_mode(kit_mode_of(kind), 1)) {
+            disp.screen_kind = kind;
+            colour_kind_named = colour;
+        }
+    };
     for (int i = 1; i < argc; ++i) {
         const unsigned char c = static_cast<unsigned char>(argv[i][0]);
         if (c >= '0' && c <= '9') {
@@ -102,16 +109,16 @@ int parse_command_line(int argc, char** argv)
             continue;
         }
         switch (c & 31) {
-        case 3: disp.screen_kind = SCREEN_CGA; colour_kind_named = false; break;
-        case 5: disp.screen_kind = SCREEN_EGA; colour_kind_named = true; break;
-        case 8: disp.screen_kind = SCREEN_HERCULES; colour_kind_named = false; break;
+        case 3: choose(SCREEN_CGA, false); break;
+        case 5: choose(SCREEN_EGA, true); break;
+        case 8: choose(SCREEN_HERCULES, false); break;
         case 9:
         case 21: slot = SLOT_U; break;
         case 11: run.KeyType = static_cast<std::uint8_t>(run.KeyType ^ 1); break;
         case 13: mono_asked = true; break;
         case 14: slot = SLOT_NONE; break;
-        case 19: disp.screen_kind = SCREEN_SVGA; colour_kind_named = true; break;
-        case 22: disp.screen_kind = SCREEN_VGA; colour_kind_named = true; break;
+        case 19: choose(SCREEN_SVGA, true); break;
+        case 22: choose(SCREEN_VGA, true); break;
         default: break;
         }
     }
@@ -221,26 +228,17 @@ int startup(int argc, char** argv)
     prog.start_video_mode = static_cast<std::int16_t>(gfx_get_mode());
     prog.video_saved = 1;
 
+    set_video_mode(kit_mode_of(disp.screen_kind));
     switch (disp.screen_kind) {
     case SCREEN_VGA:
-        set_video_mode(18);
-        set_palette();
-        break;
     case SCREEN_SVGA:
-        set_video_mode(28);
         set_palette();
         break;
     case SCREEN_EGA:
-        set_video_mode(16);
         set_ega_palette();
         vs.star_brightness = 8;
         break;
-    case SCREEN_CGA:
-        set_video_mode(6);
-        vs.star_brightness = 9;
-        break;
     default:
-        set_video_mode(11);
         vs.star_brightness = 9;
         break;
     }

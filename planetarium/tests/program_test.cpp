@@ -321,6 +321,8 @@ TEST(Shutdown, BeforeTheGraphicsModeNothingIsRestored)
 TEST(CommandLine, Arguments)
 {
     struct argument_case {
+        const char* adapter;
+        int chipset;
         std::vector<const char*> args;
         bool detected_mono;
         int slot;
@@ -328,34 +330,48 @@ TEST(CommandLine, Arguments)
         bool mono;
         std::uint8_t key_type;
     } cases[] = {
-        {{}, false, 0, SCREEN_VGA, false, 0},
-        {{"s", "m"}, false, 0, SCREEN_SVGA, true, 0},
-        {{"c"}, false, 0, SCREEN_CGA, true, 0},
-        {{"-s"}, false, 0, SCREEN_VGA, true, 0},
-        {{"3", "u"}, false, SLOT_U, SCREEN_VGA, false, 0},
-        {{"u", "3"}, false, 3, SCREEN_VGA, false, 0},
-        {{"I"}, false, SLOT_U, SCREEN_VGA, false, 0},
-        {{"n"}, false, SLOT_NONE, SCREEN_VGA, false, 0},
-        {{"k"}, false, 0, SCREEN_VGA, false, 1},
-        {{"k", "K"}, false, 0, SCREEN_VGA, false, 0},
-        {{"Hercules"}, false, 0, SCREEN_HERCULES, true, 0},
-        {{"e", "v"}, false, 0, SCREEN_VGA, false, 0},
-        {{"v", "c"}, false, 0, SCREEN_CGA, true, 0},
-        {{"x", "7"}, false, 7, SCREEN_VGA, false, 0},
+        {"svga", 1, {}, false, 0, SCREEN_VGA, false, 0},
+        {"svga", 1, {"s", "m"}, false, 0, SCREEN_SVGA, true, 0},
+        {"svga", 1, {"c"}, false, 0, SCREEN_CGA, true, 0},
+        {"svga", 1, {"-s"}, false, 0, SCREEN_VGA, true, 0},
+        {"svga", 1, {"3", "u"}, false, SLOT_U, SCREEN_VGA, false, 0},
+        {"svga", 1, {"u", "3"}, false, 3, SCREEN_VGA, false, 0},
+        {"svga", 1, {"I"}, false, SLOT_U, SCREEN_VGA, false, 0},
+        {"svga", 1, {"n"}, false, SLOT_NONE, SCREEN_VGA, false, 0},
+        {"svga", 1, {"k"}, false, 0, SCREEN_VGA, false, 1},
+        {"svga", 1, {"k", "K"}, false, 0, SCREEN_VGA, false, 0},
+        {"svga", 1, {"e", "v"}, false, 0, SCREEN_VGA, false, 0},
+        {"svga", 1, {"v", "c"}, false, 0, SCREEN_CGA, true, 0},
+        {"svga", 1, {"x", "7"}, false, 7, SCREEN_VGA, false, 0},
         // A monochrome monitor stays mono unless a colour kind is named.
-        {{}, true, 0, SCREEN_VGA, true, 0},
-        {{"3"}, true, 3, SCREEN_VGA, true, 0},
-        {{"e"}, true, 0, SCREEN_EGA, false, 0},
-        {{"s", "m"}, true, 0, SCREEN_SVGA, true, 0},
+        {"svga", 1, {}, true, 0, SCREEN_VGA, true, 0},
+        {"svga", 1, {"3"}, true, 3, SCREEN_VGA, true, 0},
+        {"svga", 1, {"e"}, true, 0, SCREEN_EGA, false, 0},
+        {"svga", 1, {"s", "m"}, true, 0, SCREEN_SVGA, true, 0},
+        // Kinds the adapter cannot show are passed over.
+        {"svga", 1, {"Hercules"}, false, 0, SCREEN_VGA, false, 0},
+        {"svga", 0, {"s"}, false, 0, SCREEN_VGA, false, 0},
+        {"vga", 1, {"s"}, false, 0, SCREEN_VGA, false, 0},
+        {"ega", 1, {"v"}, false, 0, SCREEN_EGA, false, 0},
+        {"hercules", 1, {"h"}, true, 0, SCREEN_HERCULES, true, 0},
+        {"hercules", 1, {"c", "e"}, true, 0, SCREEN_HERCULES, true, 0},
     };
     for (const argument_case& c : cases) {
+        host_options options;
+        options.backend = "headless";
+        options.adapter = c.adapter;
+        options.chipset = c.chipset;
+        pc_reset(options);
         reset_state();
+        disp.screen_kind = std::string(c.adapter) == "ega"        ? SCREEN_EGA
+                           : std::string(c.adapter) == "hercules" ? SCREEN_HERCULES
+                                                                  : SCREEN_VGA;
         disp.mono = c.detected_mono;
         std::vector<char*> argv{const_cast<char*>("halvorin")};
         for (const char* a : c.args)
             argv.push_back(const_cast<char*>(a));
         const int slot = parse_command_line(static_cast<int>(argv.size()), argv.data());
-        std::string what;
+        std::string what = std::string(c.adapter) + ": ";
         for (const char* a : c.args)
             what += std::string(a) + " ";
         EXPECT_EQ(slot, c.slot) << what;
