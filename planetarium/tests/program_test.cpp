@@ -307,6 +307,28 @@ TEST_F(program_run, ReservedByteSnapshotsAndCursorAfterALoad)
     }
 }
 
+TEST_F(program_run, LoadedSlotMeetsTheLimitsOfTheScreenKind)
+{
+    viewing_state stored;
+    stored.milky_way_style = 3;
+    stored.star_brightness = 5;
+    stored.help_length = 4;
+    settings_bytes bytes{};
+    encode_settings(stored, bytes);
+    write_file("HALVORIN.CF3", {bytes.begin(), bytes.end()});
+    struct limit_case {
+        const char* adapter;
+        std::uint8_t style, brightness, legend;
+    } cases[] = {{"svga", 3, 5, 4}, {"ega", 2, 8, 4}, {"cga", 1, 9, 2}};
+    for (const limit_case& c : cases) {
+        SCOPED_TRACE(c.adapter);
+        run({"3"}, {{"PCHOST_ADAPTER", c.adapter}}, quit_later);
+        EXPECT_EQ(vs.milky_way_style, c.style);
+        EXPECT_EQ(vs.star_brightness, c.brightness);
+        EXPECT_EQ(vs.help_length, c.legend);
+    }
+}
+
 TEST(Shutdown, BeforeTheGraphicsModeNothingIsRestored)
 {
     host_options options;
