@@ -93,8 +93,7 @@ void horizontal(line_kind kind, int x1, int x2, int y)
 void trace_line(line_kind kind)
 {
     pixel_sink sink{kind};
-    int dx = text_cursor.x - line_end.x;
-    dx = -dx;
+    int dx = line_end.x - text_cursor.x;
     if (dx == 0) {
         const int x = text_cursor.x;
         const int top = std::min(text_cursor.y, line_end.y);
@@ -111,7 +110,6 @@ void trace_line(line_kind kind)
     const int x1 = text_cursor.x, y1 = text_cursor.y;
     int dy = line_end.y - y1;
     if (dy == 0) {
-        sink.flush();
         horizontal(kind, x1, line_end.x, y1);
         return;
     }
