@@ -68,8 +68,8 @@ struct host_event {
     int x = 0, y = 0, dx = 0, dy = 0;
 };
 
-// Takes every waiting host event (advancing the clock of the headless back
-// end to scripted events that are due), presents a frame if one is due, and
+// Takes every waiting host event (for the headless back end: the scripted
+// events due by its clock), presents a changed picture if a frame is due, and
 // returns the events in order. Every keyboard or mouse poll and every delay of
 // the emulated PC goes through here.
 std::vector<host_event> host_pump();
@@ -104,8 +104,9 @@ struct host_frame {
 using host_scanout_fn = std::function<void(host_frame& frame, bool& dirty)>;
 void host_set_scanout(host_scanout_fn fn);
 
-// Presents now if the pacing allows (at most `fps` frames a second); the
-// headless back end advances its virtual clock to the next frame slot.
+// Waits for the next frame slot (at most `fps` frames a second; the headless
+// back end moves its virtual clock there instead), then shows the picture if
+// it changed.
 void host_present();
 
 // Tests: called with every presented frame.
