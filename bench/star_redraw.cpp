@@ -9,6 +9,7 @@
 #include "planetarium/star_pages.h"
 #include "planetarium/stars.h"
 #include "planetarium/state.h"
+#include "planetarium/tests/views.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,18 +55,11 @@ void set_up()
     vs.zoom = 12.5f;
     run.stars_shown = star_count_table[80];
     run.zoom_scale = 1.25f;
-    const double ra = 266.4 * 0.0174532925199, dec = -29.0 * 0.0174532925199;
-    const vec3 c{std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
-    vec3 up{-c.x * c.z, -c.y * c.z, c.x * c.x + c.y * c.y};
-    const double n = std::sqrt(up.x * up.x + up.y * up.y + up.z * up.z);
-    up = {up.x / n, up.y / n, up.z / n};
-    const vec3 left{up.y * c.z - up.z * c.y, up.z * c.x - up.x * c.z, up.x * c.y - up.y * c.x};
     projection_inputs in;
     in.zoom = vs.zoom;
     in.zoom_scale = run.zoom_scale;
     in.screen_kind = SCREEN_SVGA;
-    proj = compute_projection(left, up, c, in);
-    vs.flat_projection = proj.flat_projection;
+    aim_projection_at(star_point_from_ra_dec_deg(266.4, -29.0), in);
 
     all_points.assign(builtin_stars, builtin_stars + builtin_star_count);
     for (std::int32_t first = 0; first < run.stars_shown - builtin_star_count; first += STARS_PER_PAGE) {

@@ -7,6 +7,7 @@
 #include "planetarium/data/builtin_stars.h"
 #include "planetarium/observer_frames.h"
 #include "planetarium/tests/bitmap_fixture.h"
+#include "planetarium/tests/views.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,8 @@ TEST(Projection, DepthLimitIsTheSmallestDepthKept)
 TEST(Projection, PackedPositionsPutTheColumnHigh)
 {
     test_bitmap bm;
-    std::copy(grid_projector().m, grid_projector().m + 9, proj.view_matrix);
+    const projector p = grid_projector();
+    std::copy(p.m, p.m + 9, proj.view_matrix);
     const star_point s = at_offset(8 * 10, 8 * -20);
     EXPECT_EQ(project_point(s.x, s.y, s.z), (426u << 16) | 292u);
     EXPECT_EQ(project_point(-s.x, s.y, s.z), REJECTED_PACKED);
@@ -198,14 +200,7 @@ protected:
     void SetUp() override
     {
         const star_point s = builtin_stars[star];
-        const vec3 c{s.x / 32760.0, s.y / 32760.0, s.z / 32760.0};
-        // Any two axes square to the star's direction will do.
-        vec3 up{-c.x * c.z, -c.y * c.z, c.x * c.x + c.y * c.y};
-        const double n = std::sqrt(up.x * up.x + up.y * up.y + up.z * up.z);
-        up = {up.x / n, up.y / n, up.z / n};
-        const vec3 left{up.y * c.z - up.z * c.y, up.z * c.x - up.x * c.z, up.x * c.y - up.y * c.x};
-        proj = compute_projection(left, up, c, projection_inputs{});
-        vs.flat_projection = 0;
+        aim_projection_at(s);
         pointer_vector = s;
         cursor_on_object = 1;
         star_at = project_window(s);

@@ -10,6 +10,7 @@
 #include "planetarium/projection.h"
 #include "planetarium/star_plotters.h"
 #include "planetarium/tests/bitmap_fixture.h"
+#include "planetarium/tests/views.h"
 #include "planetarium/tests/page_files.h"
 #include "planetarium/text.h"
 
@@ -226,14 +227,7 @@ protected:
     test_bitmap bm{SCREEN_SVGA};   // planes apart: every window row is a plane's own
     void SetUp() override
     {
-        const star_point s = builtin_stars[0];
-        const vec3 c{s.x / 32760.0, s.y / 32760.0, s.z / 32760.0};
-        vec3 up{-c.x * c.z, -c.y * c.z, c.x * c.x + c.y * c.y};
-        const double n = std::sqrt(up.x * up.x + up.y * up.y + up.z * up.z);
-        up = {up.x / n, up.y / n, up.z / n};
-        const vec3 left{up.y * c.z - up.z * c.y, up.z * c.x - up.x * c.z, up.x * c.y - up.y * c.x};
-        proj = compute_projection(left, up, c, projection_inputs{});
-        vs.flat_projection = 0;
+        aim_projection_at(builtin_stars[0]);
         vs.zoom = 10.0f;
         vs.star_brightness = 6;
         run.stars_shown = 3216;
