@@ -269,6 +269,27 @@ TEST_F(star_layer, BrightStarsGetGlyphsCentredOnThemAndFaintOnesPixels)
     EXPECT_GT(seen, 20);
 }
 
+TEST_F(star_layer, PrintingDrawsClassSevenAsTwoByTwoBlocks)
+{
+    run.printer_type = 1;
+    vs.star_brightness = 10;
+    const star_classes cl = classify_stars(10, 3216);
+    draw_stars();
+    EXPECT_EQ(disp.centre_x, 416);
+    EXPECT_EQ(disp.centre_y, 312);
+    int seen = 0;
+    for (int n = cl.first[7]; n < cl.first[7] + cl.count[7]; ++n) {
+        const point16 p = where(n);
+        if (p.y == REJECTED)
+            continue;
+        ++seen;
+        for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+            EXPECT_EQ(test_bitmap::bit(disp.plane_a, p.x + dx, p.y + dy), 1) << n;
+    }
+    EXPECT_GT(seen, 10);
+    run.printer_type = 0;
+}
+
 TEST_F(star_layer, ReducedViewDrawsListedStarsAsDashes)
 {
     vs.reduced_view = 1;
