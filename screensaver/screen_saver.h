@@ -32,7 +32,7 @@ public:
 
     void DefWndProc(RTMessage msg) override;
     void GetWindowClass(WNDCLASS& window_class) override;
-    const char* GetClassName() override { return "_OWLScreenSaverClass"; }
+    const char* GetClassName() override { return "_ScreenSaverClass"; }
     void SetupWindow() override;
     virtual void AnimateScreen() {}
 

@@ -59,7 +59,7 @@ TEST_F(ShellTest, ShellWindowClassPaintsNothing) {
     shell->InitInstance();
     ASSERT_NE(shell->SaverWindow, nullptr);
     WNDCLASS wc{};
-    ASSERT_TRUE(GetClassInfo(vesprin_module(), "_OWLScreenSaverClass", &wc));
+    ASSERT_TRUE(GetClassInfo(vesprin_module(), "_ScreenSaverClass", &wc));
     EXPECT_TRUE(wc.style & CS_SAVEBITS);
     EXPECT_EQ(wc.hIcon, nullptr);
     // The null brush leaves the desktop as it was under the full-screen window.
