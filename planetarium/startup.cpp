@@ -267,7 +267,11 @@ int startup(int argc, char** argv)
     run.aspect_factor = static_cast<float>(aspect_table(vs.aspect_index) / 16000.0);
     load_grid_blocks();
 
+    // The first view is built from nothing, whether or not a slot was
+    // loaded (a load asks for it; a missing slot file would not).
     capture_settings();
+    pass.recompute_frames = 1;
+    pass.frame_update_level = 2;
     update_frames();
     redraw_sky();
     show_bitmap();

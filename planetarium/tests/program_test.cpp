@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
@@ -43,6 +44,7 @@ struct run_result {
     std::vector<std::string> text;   // text screen rows 1-3 as last shown in text mode
     bool graphics_seen = false;      // a frame in a graphics mode was presented
     host_frame last_graphics;        // the last such frame
+    int most_drawn = 0;              // most pixels off the background in one of them
 };
 
 // Runs the program in a fresh folder of its own with the given arguments,
@@ -92,6 +94,10 @@ protected:
             } else {
                 result.graphics_seen = true;
                 result.last_graphics = frame;
+                int drawn = 0;
+                for (std::uint8_t p : frame.pixels)
+                    drawn += p != frame.pixels[0];
+                result.most_drawn = std::max(result.most_drawn, drawn);
             }
         });
         args.insert(args.begin(), "halvorin");
@@ -135,6 +141,8 @@ TEST_F(program_run, WithoutTheCatalogueFileTheWarningIsShownAndQuitWritesSlotU)
     EXPECT_EQ(r.text[2], "it will take me a moment to calculate the RA-Dec lines.");
     EXPECT_TRUE(r.graphics_seen);
     EXPECT_EQ(r.last_graphics.width, 640);
+    // With no slot file at all the first view still shows the sky.
+    EXPECT_GT(r.most_drawn, 100);
     EXPECT_EQ(prog.star_level_max, 35);
     EXPECT_EQ(vs.star_level, 35);
 
