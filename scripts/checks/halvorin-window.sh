@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # halvorin in a real X window (Xvfb), started in an empty folder: the window
 # shows the start-up warning on the text screen, then the planetarium's
-# graphics screen; q (after the opening pause) ends it with status 0 and
+# graphics screen with the stars; q (after the opening pause) ends it with status 0 and
 # writes HALVORIN.CFU. Needs the release build of halvorin.
 set -euo pipefail
 trap 'echo "halvorin-window: FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
@@ -58,7 +58,7 @@ read -r w h top rest <<<"$(lit "$tmp/warning.png")"
 sleep 3
 import -window "$wid" "$tmp/sky.png" || fail "screenshot failed"
 read -r w h top rest <<<"$(lit "$tmp/sky.png")"
-(( top == 0 )) || fail "the warning is still shown after the graphics mode was set"
+(( rest > 100 )) || fail "no sky on the graphics screen ($top lit above, $rest below)"
 sleep 8
 xdotool key --window "$wid" q
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
