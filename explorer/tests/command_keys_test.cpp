@@ -1,0 +1,240 @@
+// Scripted key runs of the whole program: digits set the warp speed, the
+// turning keys turn by their angles in Fast and Smooth, the Shift, Ctrl and
+// Alt arrows switch continuous motions that run every frame, and the quit
+// keys first stop what runs, then ask, and end only on a yes.
+#include "explorer/startup.h"
+#include "explorer/state.h"
+
+#include "test_machine.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+struct frame_record {
+    std::uint64_t ms;
+    dpoint3 position;
+    view_frame frame;
+    bool question;   // the exit question's box covers the middle of the screen
+};
+
+struct run_result {
+    int exit_code = -1;
+    std::uint64_t end_ms = 0;
+    std::vector<frame_record> frames;
+    view_frame end_frame;
+    dpoint3 end_position;
+};
+
+run_result* current = nullptr;
+
+// Every pixel of the three rows of the box, 35 cells from x 188, is ink or
+// background; the starry sky around it is mostly black.
+bool question_shown(const host_frame& f) {
+    for (int y = 240 - 12; y < 240 + 12; ++y)
+        for (int x = 188; x < 188 + 35 * 8; ++x)
+            if (f.palette[f.pixels[static_cast<std::size_t>(y) * f.width + x]] == 0) return false;
+    return true;
+}
+
+int recording_main(int argc, char** argv) {
+    struct at_end {
+        ~at_end() {
+            current->end_ms = host_now_ms();
+            current->end_frame = viewer_frame;
+            current->end_position = viewer_position;
+        }
+    } guard;
+    return explorer_main(argc, argv);
+}
+
+run_result run(const std::string& script, const char* cpu = "386") {
+    const std::string path = std::string(SUITE_BINARY_DIR) + "/explorer_keys_script_" + std::to_string(getpid()) + ".txt";
+    std::ofstream(path) << script;
+    setenv("PCHOST_BACKEND", "headless", 1);
+    setenv("PCHOST_ADAPTER", "vga", 1);
+    setenv("PCHOST_CPU", cpu, 1);
+    setenv("PCHOST_SCRIPT", path.c_str(), 1);
+    unsetenv("PCHOST_MEMORY");
+    unsetenv("PCHOST_SCREENSHOT");
+    unsetenv("PCHOST_MOUSE");
+    run_result out;
+    current = &out;
+    reset_explorer_state();
+    host_set_frame_hook([&out](const host_frame& f) {
+        out.frames.push_back({host_now_ms(), viewer_position, viewer_frame, question_shown(f)});
+    });
+    char name[] = "nearvoyager";
+    char* argv[] = {name, nullptr};
+    out.exit_code = test_run(1, argv, recording_main);
+    host_set_frame_hook(nullptr);
+    current = nullptr;
+    reset_explorer_state();
+    std::remove(path.c_str());
+    return out;
+}
+
+// Angle in degrees by which `moved` has turned from `from` toward `toward`.
+double turned(dvec3 moved, dvec3 from, dvec3 toward) {
+    return std::atan2(dvec3_dot(moved, toward), dvec3_dot(moved, from)) * 180 / pi;
+}
+
+const dvec3 start_right{1, 0, 0}, start_down{0, 0, -1}, start_forward{0, 1, 0};
+const dvec3 start_up{0, 0, 1}, start_left{-1, 0, 0};
+
+// Which axis of the frame a key moves, and toward what, from the start frame.
+struct turn {
+    const char* key;   // a script event
+    bool roll;         // the right axis moves (forward stays)
+    dvec3 toward;
+    double fast_deg, smooth_deg;
+};
+
+const turn turning_keys[] = {
+    {"key right", false, start_right, 2, 1},   {"key left", false, start_left, 2, 1},
+    {"key up", false, start_up, 2, 1},         {"key down", false, start_down, 2, 1},
+    {"key pgup", false, start_up, 15, 15},     {"key pgdn", false, start_down, 15, 15},
+    {"key tab", false, start_right, 15, 15},   {"key shift+tab", false, start_left, 15, 15},
+    {"text c", true, start_up, 2, 1},          {"text a", true, start_down, 2, 1},
+};
+
+TEST(CommandKeys, EachTurningKeyTurnsByItsAngleInFastAndSmooth) {
+    for (bool smooth : {false, true}) {
+        for (const turn& t : turning_keys) {
+            SCOPED_TRACE(testing::Message() << t.key << (smooth ? " smooth" : " fast"));
+            const run_result r = run(std::string(smooth ? "500 key ins\n" : "") + "1000 " + t.key + "\n2000 close\n");
+            ASSERT_EQ(r.exit_code, 0);
+            const dvec3 moved = t.roll ? r.end_frame.right : r.end_frame.forward;
+            const dvec3 from = t.roll ? start_right : start_forward;
+            EXPECT_NEAR(turned(moved, from, t.toward), smooth ? t.smooth_deg : t.fast_deg, 1e-9);
+            // The turn is about one axis: the third one stays where it was.
+            const dvec3 fixed = t.roll ? r.end_frame.forward
+                                : (std::abs(t.toward.x) > 0 ? r.end_frame.down : r.end_frame.right);
+            const dvec3 fixed_start = t.roll ? start_forward : (std::abs(t.toward.x) > 0 ? start_down : start_right);
+            EXPECT_NEAR(dvec3_dot(fixed, fixed_start), 1.0, 1e-12);
+        }
+    }
+}
+
+TEST(CommandKeys, DigitsSetTheWarpSpeed) {
+    std::string script;
+    int ms = 1000;
+    for (char digit : std::string("1234567890")) {
+        script += std::to_string(ms) + " text " + digit + "\n" + std::to_string(ms + 100) + " text w\n";
+        ms += 200;
+    }
+    script += std::to_string(ms) + " close\n";
+    const run_result r = run(script);
+    std::vector<double> steps;
+    double y = -5000.0;
+    for (const frame_record& f : r.frames) {
+        const double now = f.position.y * 8388608.0;
+        if (std::abs(now - y) > 1e-9) steps.push_back(now - y);
+        y = now;
+    }
+    const double expected[] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50, 100};
+    ASSERT_EQ(steps.size(), std::size(expected));
+    for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], expected[i], 1e-6) << i;
+}
+
+struct motion {
+    const char* key;
+    dvec3 toward;   // where forward turns, from the start frame
+};
+
+TEST(CommandKeys, ShiftCtrlAndAltArrowsSwitchMotionsThatRunEveryFrame) {
+    const motion motions[] = {
+        {"shift+right", start_right}, {"ctrl+right", start_right}, {"alt+right", start_right},
+        {"shift+left", start_left},   {"ctrl+left", start_left},   {"alt+left", start_left},
+        {"shift+up", start_up},       {"ctrl+up", start_up},       {"alt+up", start_up},
+        {"shift+down", start_down},   {"ctrl+down", start_down},   {"alt+down", start_down},
+    };
+    for (bool smooth : {false, true}) {
+        for (const motion& m : motions) {
+            SCOPED_TRACE(testing::Message() << m.key << (smooth ? " smooth" : " fast"));
+            const double per_frame = smooth ? 2.0 : 5.0;
+            const run_result r = run(std::string(smooth ? "500 key ins\n" : "") + "1000 key " + m.key + "\n2000 key " +
+                                     m.key + "\n3000 close\n");
+            std::vector<double> angles;   // of the frames while the motion is on
+            for (const frame_record& f : r.frames)
+                if (f.ms > 1000 && f.ms <= 2000) angles.push_back(turned(f.frame.forward, start_forward, m.toward));
+            ASSERT_GE(angles.size(), 10u);
+            // Whole steps only; the host shows at most 20 frames a second, and
+            // after the first frames of the motion each one shown is one step on.
+            for (double a : angles) EXPECT_NEAR(std::remainder(a, per_frame), 0.0, 1e-6) << a;
+            for (std::size_t i = 3; i < angles.size(); ++i) EXPECT_NEAR(angles[i] - angles[i - 1], per_frame, 1e-6) << i;
+            // Switched off again: the view rests where the last frame shown left it.
+            EXPECT_NEAR(turned(r.end_frame.forward, start_forward, m.toward),
+                        turned(r.frames.back().frame.forward, start_forward, m.toward), 1e-9);
+            EXPECT_LT(r.frames.back().ms, 2200u);
+        }
+    }
+}
+
+TEST(CommandKeys, QuitStopsMotionsFirstThenAsksAndNCancels) {
+    const run_result r = run("500 key ctrl+right\n1500 text q\n2500 text q\n3500 text n\n4500 text q\n5500 text y\n");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_GE(r.end_ms, 5500u);
+    EXPECT_LT(r.end_ms, 6500u);
+    bool asked_early = false, asked = false, cancelled = true, asked_again = false;
+    std::vector<double> after_stop;
+    for (const frame_record& f : r.frames) {
+        if (f.ms > 1500 && f.ms < 2500) {
+            asked_early |= f.question;
+            after_stop.push_back(turned(f.frame.forward, start_forward, start_right));
+        }
+        if (f.ms > 2500 && f.ms < 3500) asked |= f.question;
+        if (f.ms > 3500 && f.ms < 4500) cancelled &= !f.question;
+        if (f.ms > 4500) asked_again |= f.question;
+    }
+    EXPECT_FALSE(asked_early);   // the first q only stopped the motion
+    ASSERT_FALSE(after_stop.empty());
+    for (double a : after_stop) EXPECT_EQ(a, after_stop.front());
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(cancelled);      // the frame drawn again without the question
+    EXPECT_TRUE(asked_again);
+}
+
+TEST(CommandKeys, TheAnswersToTheQuestion) {
+    // Ends: the run stops soon after `answer_ms`; otherwise it runs to the close at 5000.
+    struct Case { const char* name; std::string script; bool ends; };
+    const Case cases[] = {
+        {"y", "1000 text q\n2000 text y\n", true},
+        {"N", "1000 text q\n2000 text N\n", false},
+        {"any other key", "1000 text q\n2000 text x\n", true},
+        {"Esc asks too", "1000 key esc\n2000 text y\n", true},
+        {"Q asks too", "1000 text Q\n2000 text n\n", false},
+        // The key whose scan code is the letter n is not n.
+        {"an extended key", "1000 text q\n2000 key alt+f7\n", true},
+        {"left button", "1000 text q\n2000 down left\n2050 up left\n", true},
+        {"right button", "1000 text q\n2000 down right\n2050 up right\n", false},
+        // Held q: one repeat waiting and one after a second are dropped.
+        {"held q", "1000 text q\n1000 text q\n1500 text q\n2000 text n\n", false},
+        {"held q longer", "1000 text q\n1000 text q\n1500 text q\n2000 text q\n", true},
+        {"window closed", "1000 text q\n2000 close\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const run_result r = run(c.script + "5000 close\n");
+        EXPECT_EQ(r.exit_code, 0);
+        if (c.ends) {
+            EXPECT_GE(r.end_ms, 2000u);
+            EXPECT_LT(r.end_ms, 3000u);
+        } else {
+            EXPECT_GE(r.end_ms, 5000u);
+        }
+    }
+}
+
+}  // namespace
