@@ -6,6 +6,7 @@
 #include "planetarium/bitmap.h"
 #include "planetarium/data/star_names.h"
 #include "planetarium/fonts.h"
+#include "planetarium/projection.h"
 #include "planetarium/settings.h"
 #include "planetarium/stars.h"
 #include "planetarium/state.h"
@@ -173,10 +174,10 @@ protected:
         fs::remove_all(dir);
     }
 
-    host_frame run_frame(const char* kind_letter, const char* adapter)
+    host_frame run_frame(const char* kind_letter, const char* adapter, const viewing_state& state = fixture_state())
     {
         settings_bytes bytes{};
-        encode_settings(fixture_state(), bytes);
+        encode_settings(state, bytes);
         std::ofstream(dir / "HALVORIN.CF3", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         std::ofstream(dir / "input.txt") << "12000 key q\n";
@@ -263,6 +264,67 @@ TEST_F(star_sky_run, BrightStarsStandWhereTheirAltitudeAndAzimuthPutThem)
             ++checked;
         }
         EXPECT_GE(checked, 6);
+    }
+}
+
+} // namespace
+
+namespace {
+
+star_point point_in(const std::vector<char>& file, long record)
+{
+    auto word = [&](long at) {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(
+            static_cast<std::uint8_t>(file[at]) | (static_cast<std::uint8_t>(file[at + 1]) << 8)));
+    };
+    return {word(6 * record), word(6 * record + 2), word(6 * record + 4)};
+}
+
+// At level 80 the stars of all three catalogue files are drawn, each where
+// its record in the file puts it. The records are read here straight from
+// the files; a narrow field keeps the sky dark between them.
+TEST_F(star_sky_run, EveryCatalogueFileDrawsItsStarsAtLevelEighty)
+{
+    const fs::path share = fs::path(SUITE_SOURCE_DIR) / "share" / "halvorin";
+    struct file_pages {
+        const char* name;
+        long first_star, records;
+    } files[] = {{"halvorin.dat", 3216, 26000}, {"halvorin.dt1", 29216, 110000}, {"halvorin.dt2", 139216, 257530 - 139216}};
+    std::vector<std::vector<char>> bytes;
+    for (const auto& f : files) {
+        fs::create_symlink(share / f.name, dir / f.name);
+        std::ifstream in(share / f.name, std::ios::binary);
+        bytes.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_GE(static_cast<long>(bytes.back().size()), 6 * f.records) << f.name;
+    }
+    viewing_state state = fixture_state();
+    state.star_level = 80;
+    state.zoom = 60.0f;
+    const host_frame frame = run_frame("s", "svga", state);
+    ASSERT_EQ(prog.star_level_max, 80);
+    ASSERT_EQ(run.stars_shown, 257530);
+    const std::uint8_t sky = frame.pixels[0];
+    auto lit = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < frame.width && y < frame.height &&
+               frame.pixels[static_cast<std::size_t>(y * frame.width + x)] != sky;
+    };
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        SCOPED_TRACE(files[i].name);
+        int shown = 0, missing = 0, beside = 0;
+        for (long r = 0; r < files[i].records; ++r) {
+            const point16 p = project_window(point_in(bytes[i], r));
+            if (p.y == REJECTED)
+                continue;
+            const int x = p.x - disp.window_x, y = p.y - disp.window_y;
+            if (x < 0 || y < 0 || x >= frame.width || y >= frame.height)
+                continue;
+            ++shown;
+            missing += !lit(x, y);
+            beside += lit(x + 5, y + 3);
+        }
+        EXPECT_GT(shown, 20);
+        EXPECT_EQ(missing, 0);
+        EXPECT_LT(beside, shown / 5);   // the sky between stars is dark
     }
 }
 
