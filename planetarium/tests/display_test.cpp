@@ -12,6 +12,7 @@
 
 #include "platform/pc/dos.h"
 #include "platform/pc/pc.h"
+#include "platform/pc/video_bios.h"
 
 #include <gtest/gtest.h>
 
@@ -265,5 +266,23 @@ TEST(Display, AdapterDetection)
         detect_video_adapter();
         EXPECT_EQ(disp.screen_kind, c.kind) << c.adapter << " " << c.text_mode;
         EXPECT_EQ(disp.mono, c.mono) << c.adapter << " " << c.text_mode;
+    }
+}
+
+TEST(Display, ChipsetSixAlsoSetsTheBiosModesOfThePictureModes)
+{
+    struct mode_case {
+        int chipset, kit_mode, bios_mode;
+    } cases[] = {{6, 25, 0x62}, {6, 26, 0x63}, {6, 27, 0x64}, {6, 18, 0x12}};
+    for (const mode_case& c : cases) {
+        host_options options;
+        options.backend = "headless";
+        options.chipset = c.chipset;
+        pc_reset(options);
+        reset_state();
+        prog.svga_chip = static_cast<std::int16_t>(c.chipset);
+        set_video_mode(c.kit_mode);
+        EXPECT_EQ(disp.current_video_mode, c.kit_mode);
+        EXPECT_EQ(bios_get_video_mode().mode, c.bios_mode) << c.kit_mode;
     }
 }

@@ -145,6 +145,10 @@ TEST_F(program_run, WithoutTheCatalogueFileTheWarningIsShownAndQuitWritesSlotU)
     EXPECT_GT(r.most_drawn, 100);
     EXPECT_EQ(prog.star_level_max, 35);
     EXPECT_EQ(vs.star_level, 35);
+    // The star pages are allocated all the same (and stay empty).
+    for (std::uint8_t* page : buffers.page_cache)
+        ASSERT_NE(page, nullptr);
+    EXPECT_EQ(buffers.guideline_table, nullptr);
 
     // Slot U holds the state last drawn; the screen and Caps Lock are back.
     const std::vector<std::uint8_t> slot = read_file("HALVORIN.CFU");
@@ -321,6 +325,7 @@ TEST_F(program_run, LoadedSlotMeetsTheLimitsOfTheScreenKind)
     stored.milky_way_style = 3;
     stored.star_brightness = 5;
     stored.help_length = 4;
+    stored.star_level = 80;          // no catalogue files: back to 35
     settings_bytes bytes{};
     encode_settings(stored, bytes);
     write_file("HALVORIN.CF3", {bytes.begin(), bytes.end()});
@@ -334,6 +339,8 @@ TEST_F(program_run, LoadedSlotMeetsTheLimitsOfTheScreenKind)
         EXPECT_EQ(vs.milky_way_style, c.style);
         EXPECT_EQ(vs.star_brightness, c.brightness);
         EXPECT_EQ(vs.help_length, c.legend);
+        EXPECT_EQ(vs.star_level, 35);
+        EXPECT_EQ(::run.stars_shown, 3216);
     }
 }
 
