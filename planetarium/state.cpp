@@ -1,6 +1,10 @@
 // The single instances of halvorin's global state blocks.
 #include "planetarium/state.h"
 
+#include "planetarium/projection.h"
+#include "planetarium/star_pages.h"
+#include "planetarium/text.h"
+
 viewing_state vs;
 run_state run;
 pass_flags pass;
@@ -27,4 +31,12 @@ void reset_state()
     settings_record.fill(0);
     for (auto& s : snapshot_slots)
         s.fill(0);
+    // The star drawing's own globals: no page loaded, opaque upright glyphs,
+    // nothing under the pointer.
+    reset_star_pages();
+    glyph_opaque = 1;
+    glyph_xor = 0;
+    pointer_vector = star_point{0, 0, 0};
+    hit_point = point16{};
+    cursor_on_object = 0;
 }

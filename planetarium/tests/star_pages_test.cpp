@@ -70,6 +70,14 @@ TEST_F(page_buffer_reads, TheCurrentPageAndCachedPagesAreNotRead)
     buffers.page_cache[3] = nullptr;
 }
 
+TEST_F(page_buffer_reads, AFreshProgramHasNoPageLoaded)
+{
+    load_star_page(30);
+    ASSERT_EQ(current_page, 30);
+    reset_state();
+    EXPECT_EQ(current_page, -1);
+}
+
 TEST(Catalogue, WithoutTheMainFileTheEclipticIsComputed)
 {
     reset_state();
