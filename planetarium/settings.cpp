@@ -140,10 +140,8 @@ bool is_object_item(int page, int item)
 
 } // namespace
 
-std::int16_t aspect_table(int index)
-{
-    return static_cast<std::int16_t>(12500 + 500 * std::clamp(index, 0, 15));
-}
+const std::int16_t aspect_table[16] = {12500, 13000, 13500, 14000, 14500, 15000, 15500, 16000,
+                                       16500, 17000, 17500, 18000, 18500, 19000, 19500, 20000};
 
 void encode_settings(const viewing_state& s, settings_bytes& out)
 {
@@ -310,7 +308,7 @@ void apply_settings()
     clamp_settings(vs, limits);
     run.zoom_scale = static_cast<float>(vs.zoom * 0.1);
     run.stars_shown = star_count_table[vs.star_level];
-    run.aspect_factor = static_cast<float>(aspect_table(vs.aspect_index) / 16000.0);
+    run.aspect_factor = static_cast<float>(aspect_table[vs.aspect_index] / 16000.0);
     select_location(static_cast<std::int16_t>(vs.location_index));
     compute_sidereal_time();
     pass.recompute_frames = 1;

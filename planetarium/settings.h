@@ -11,8 +11,9 @@
 constexpr int SLOT_NONE = 10;  // command line "n": no slot file is read
 constexpr int SLOT_U = 37;     // '0' + 37 = 'U', written at a normal quit
 
-// aspect_table[i]: 12500 + 500 i; index 7 gives 16000, a factor of 1.0.
-std::int16_t aspect_table(int index);
+// Aspect factors times 16000: 12500 to 20000 in steps of 500; index 7 gives
+// 16000, a factor of 1.0.
+extern const std::int16_t aspect_table[16];
 
 // Pure packing, little-endian, field by field. Byte 48 is reserved: encode
 // leaves it as it is in `out`, decode ignores it.

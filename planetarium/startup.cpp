@@ -264,7 +264,7 @@ int startup(int argc, char** argv)
     apply_display_limits(vs, disp.screen_kind, disp.mono);
     if (vs.location_from_table)
         select_location(static_cast<std::int16_t>(vs.location_index));
-    run.aspect_factor = static_cast<float>(aspect_table(vs.aspect_index) / 16000.0);
+    run.aspect_factor = static_cast<float>(aspect_table[vs.aspect_index] / 16000.0);
     load_grid_blocks();
 
     // The first view is built from nothing, whether or not a slot was
