@@ -16,11 +16,12 @@ void test_power_on(const char* adapter, bool mono) {
     pc_reset(o);
 }
 
-void test_power_on_scripted(const char* adapter, const std::string& script, bool mouse) {
+void test_power_on_scripted(const char* adapter, const std::string& script, bool mouse, const char* cpu) {
     host_options o;
     o.backend = "headless";
     o.adapter = adapter;
     o.mouse = mouse;
+    o.cpu = cpu;
     // ctest runs each test in a process of its own, side by side.
     o.script = std::string(SUITE_BINARY_DIR) + "/explorer_script_" + std::to_string(getpid()) + ".txt";
     std::ofstream(o.script) << script;

@@ -11,7 +11,8 @@
 void test_power_on(const char* adapter, bool mono = false);
 // The same with the headless host started on this input script (lines as
 // PCHOST_SCRIPT takes them); test_power_off stops the host again.
-void test_power_on_scripted(const char* adapter, const std::string& script, bool mouse = true);
+void test_power_on_scripted(const char* adapter, const std::string& script, bool mouse = true,
+                            const char* cpu = "386");
 void test_power_off();
 // The picture the monitor shows now.
 host_frame test_scanout();
