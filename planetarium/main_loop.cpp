@@ -69,6 +69,7 @@ void show_bitmap()
         blit_single_plane();
     else
         blit_planar();
+    forget_mouse_cursor();
     if (pass.centre_pointer && vs.cursor_mode)
         set_mouse_position(static_cast<std::uint16_t>(disp.screen_centre_x),
                            static_cast<std::uint16_t>(disp.screen_centre_y));

@@ -1,6 +1,8 @@
 // The single instances of halvorin's global state blocks.
 #include "planetarium/state.h"
 
+#include "planetarium/dispatch.h"
+#include "planetarium/pointer.h"
 #include "planetarium/projection.h"
 #include "planetarium/star_pages.h"
 #include "planetarium/text.h"
@@ -39,4 +41,6 @@ void reset_state()
     pointer_vector = star_point{0, 0, 0};
     hit_point = point16{};
     cursor_on_object = 0;
+    reset_dispatch();
+    reset_pointer();
 }
