@@ -316,7 +316,7 @@ void mirror(int) { toggle(vs.mirror_on); }
 void set_aspect(int index)
 {
     vs.aspect_index = static_cast<std::uint8_t>(index & 15);
-    run.aspect_factor = static_cast<float>(aspect_table(vs.aspect_index) / 16000.0);
+    run.aspect_factor = static_cast<float>(aspect_table[vs.aspect_index] / 16000.0);
 }
 void aspect(int key) { set_aspect(vs.aspect_index + (key == '=' ? 1 : -1)); }
 void aspect_reset(int) { set_aspect(7); }
