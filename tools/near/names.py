@@ -5,7 +5,8 @@ catalogue designations (variable-star names, then HD and HIP numbers)."""
 
 import re
 
-import packages
+from common.debian_packages import BSC, STARS, WESTERN, path
+from common.name_files import cross_ids, designations, read_proper_names
 
 GREEK = {"α": "Alp", "β": "Bet", "γ": "Gam", "δ": "Del", "ε": "Eps", "ζ": "Zet", "η": "Eta",
          "θ": "The", "ι": "Iot", "κ": "Kap", "λ": "Lam", "μ": "Mu", "ν": "Nu", "ξ": "Xi",
@@ -22,15 +23,9 @@ def allowed(name):
 
 
 def read_proper():
-    """HIP -> proper names, first the most used, as the sky-culture file lists them."""
-    out = {}
-    pat = re.compile(r'^\s*(\d+)\|_\("([^"]+)"\)')
-    with open(packages.path(packages.WESTERN + "/star_names.fab"), encoding="utf-8") as f:
-        for line in f:
-            m = pat.match(line)
-            if m and allowed(m.group(2)):
-                out.setdefault(int(m.group(1)), []).append(m.group(2))
-    return out
+    """HIP -> the proper names a table row can hold, first the most used."""
+    found = read_proper_names(path(WESTERN + "star_names.fab"))
+    return {hip: [n for n in listed if allowed(n)] for hip, listed in found.items()}
 
 
 def _designation(raw):
@@ -57,12 +52,10 @@ def _designation(raw):
 def read_designations():
     """HIP -> {'bayer': text, 'flamsteed': text}, the first of each kind."""
     out = {}
-    with open(packages.path(packages.STARS + "/name.fab"), encoding="utf-8") as f:
-        for line in f:
-            hip, _, raw = line.strip().partition("|")
-            d = _designation(raw)
-            if d:
-                out.setdefault(int(hip), {}).setdefault(d[0], d[1])
+    for hip, raw in designations(path(STARS + "name.fab")):
+        d = _designation(raw)
+        if d:
+            out.setdefault(hip, {}).setdefault(d[0], d[1])
     return out
 
 
@@ -70,18 +63,13 @@ def read_catalogue_numbers():
     """HIP -> (variable-star name or None, HD number or 0, HR number or 0)."""
     hd = {}
     hr = {}
-    with open(packages.path(packages.STARS + "/cross-id.dat"), encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#"):
-                continue
-            p = line.rstrip("\n").split("\t")
-            # HIP, (empty), SAO, HD, HR
-            if len(p) > 3 and p[3].strip():
-                hd.setdefault(int(p[0]), int(p[3]))
-            if len(p) > 4 and p[4].strip():
-                hr.setdefault(int(p[0]), int(p[4]))
+    for hip, hd_number, hr_number in cross_ids(path(STARS + "cross-id.dat")):
+        if hd_number:
+            hd.setdefault(hip, hd_number)
+        if hr_number:
+            hr.setdefault(hip, hr_number)
     variable = {}
-    with open(packages.path(packages.STARS + "/gcvs_hip_part.dat"), encoding="utf-8") as f:
+    with open(path(STARS + "gcvs_hip_part.dat"), encoding="utf-8") as f:
         for line in f:
             p = line.split("\t")
             if len(p) > 1 and p[0].isdigit() and VARIABLE.match(p[1]):
@@ -93,7 +81,7 @@ def read_bright_star_magnitudes():
     """HR number -> V magnitude of the Bright Star Catalogue (Johnson V to 0.01,
     finer than the packed files' 0.05 steps)."""
     out = {}
-    with open(packages.path(packages.BSC), encoding="latin-1") as f:
+    with open(path(BSC), encoding="latin-1") as f:
         for line in f:
             if line.startswith("#"):
                 continue

@@ -7,7 +7,7 @@ import re
 import sqlite3
 
 import fixed_tables as ft
-import sources
+from common.debian_packages import path
 
 OPENNGC = "usr/share/kstars/OpenNGC.kscat"
 
@@ -38,7 +38,7 @@ COMMON = {1: "Crab Nebula", 101: "Pinwheel"}
 
 
 def _db():
-    return sqlite3.connect(sources.path(OPENNGC))
+    return sqlite3.connect(path(OPENNGC))
 
 
 def messier_objects():
@@ -94,7 +94,7 @@ def label_points():
     section of cnames.dat (Serpens Caput and Cauda as SCp and SCd)."""
     pos = {}
     section = False
-    with open(sources.path("usr/share/kstars/cnames.dat"), encoding="latin-1") as f:
+    with open(path("usr/share/kstars/cnames.dat"), encoding="latin-1") as f:
         for line in f:
             if line.startswith("C "):
                 section = line.strip() == "C Western"

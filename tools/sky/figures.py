@@ -3,7 +3,7 @@ constellation lines are made from."""
 
 import math
 
-import sources
+from common.debian_packages import path
 
 CULTURES = "usr/share/stellarium/skycultures/"
 
@@ -12,7 +12,7 @@ def read_fab_lines(rel, asterisms=False, kinds=(1,)):
     """(HIP, HIP, abbreviation) segments of a figure file, in file order,
     each once."""
     out, seen = [], set()
-    with open(sources.path(CULTURES + rel), encoding="utf-8") as f:
+    with open(path(CULTURES + rel), encoding="utf-8") as f:
         for line in f:
             if line.startswith("#"):
                 continue
@@ -43,7 +43,7 @@ def read_kstars_lines(hd_to_hip):
     out, seen = [], set()
     prev = None
     section = False
-    with open(sources.path("usr/share/kstars/clines.dat"), encoding="latin-1") as f:
+    with open(path("usr/share/kstars/clines.dat"), encoding="latin-1") as f:
         for line in f:
             if line.startswith("C "):
                 section = line.strip() == "C Western"
@@ -69,7 +69,7 @@ def read_boundaries():
     """The constellation boundaries of kstars-data's cbounds.dat: a list of
     (name, [(ra_deg, dec_deg), ...]) closed polygons, J2000."""
     polys = []
-    with open(sources.path("usr/share/kstars/cbounds.dat"), encoding="latin-1") as f:
+    with open(path("usr/share/kstars/cbounds.dat"), encoding="latin-1") as f:
         name, pts = None, []
         for line in f:
             if line.startswith(":"):

@@ -14,7 +14,9 @@ import os
 import sys
 import textwrap
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 
 import catalogue_files as cf  # noqa: E402
 import deepsky  # noqa: E402
@@ -25,11 +27,32 @@ import milkyway  # noqa: E402
 import names_block  # noqa: E402
 import places  # noqa: E402
 import skystars  # noqa: E402
-import sources  # noqa: E402
+from common import debian_packages  # noqa: E402
+from common.debian_packages import BSC, STARS, WESTERN  # noqa: E402
 
 ROOT = emit.ROOT
 SHARE = os.path.join(ROOT, "share", "halvorin")
 EXTRACT = os.path.join(ROOT, "planetarium", "tests", "data", "star_extract.txt")
+
+# Package -> the files and folders the generator reads from it.
+SOURCES = {
+    "stellarium-data": [
+        STARS,
+        WESTERN,
+        "usr/share/stellarium/skycultures/western_rey/",
+        "usr/share/stellarium/skycultures/western_SnT/",
+        "usr/share/stellarium/skycultures/chinese/",
+    ],
+    "kstars-data": [
+        "usr/share/kstars/OpenNGC.kscat",
+        "usr/share/kstars/citydb.sqlite",
+        "usr/share/kstars/cnames.dat",
+        "usr/share/kstars/clines.dat",
+        "usr/share/kstars/cbounds.dat",
+        "usr/share/kstars/milkyway.dat",
+    ],
+    "xplanet": [BSC],
+}
 
 
 def point32767(v):
@@ -80,7 +103,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--check", action="store_true", help="only check the named stars 0-299")
     args = ap.parse_args()
-    sources.fetch()
+    debian_packages.fetch(SOURCES)
     sky = skystars.Sky()
     bad = sky.check_head()
     for b in bad:

@@ -5,7 +5,7 @@ import re
 import sqlite3
 
 import fixed_tables as ft
-import sources
+from common.debian_packages import path
 
 CITY_DB = "usr/share/kstars/citydb.sqlite"
 
@@ -154,7 +154,7 @@ def _entry(flags, lat, lon_east):
 
 def locations():
     """(entries, names) of all 240 rows."""
-    db = sqlite3.connect(sources.path(CITY_DB))
+    db = sqlite3.connect(path(CITY_DB))
     entries, names = [], []
     given = {i: (n, f) for i, n, f in ft.LOCATIONS}
     for i in range(240):
