@@ -251,8 +251,9 @@ TEST_F(star_layer, BrightStarsGetGlyphsCentredOnThemAndFaintOnesPixels)
     static const std::uint8_t disc[8] = {0x00, 0x38, 0x7C, 0x7C, 0x7C, 0x38, 0x00, 0x00};
     for (int r = 0; r < 8; ++r)
         for (int col = 0; col < 8; ++col)
-            if (disc[r] & (0x80 >> col))
+            if (disc[r] & (0x80 >> col)) {
                 EXPECT_EQ(test_bitmap::colour_at(sirius.x - 4 + col, sirius.y - 4 + r), 14) << r << "," << col;
+            }
 
     // Some faint stars of class 6 near Sirius show colour 6 at their place.
     const star_classes cl = classify_stars(6, 3216);
