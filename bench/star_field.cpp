@@ -92,31 +92,29 @@ void BM_BareProjection(benchmark::State& state) {
 }
 BENCHMARK(BM_BareProjection);
 
-void BM_StarFieldUpdateAndProject(benchmark::State& state) {
+// Runs one pass per iteration from the start position and reports its
+// time against the bare loop's.
+void run_passes(benchmark::State& state, void (*pass)()) {
     set_up_machine();
     int i = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         step_viewer(++i);
-        update_after_move();
-        project_stars();
+        pass();
         benchmark::ClobberMemory();
     }
     report_ratio(state, std::chrono::steady_clock::now() - start);
 }
+
+void update_and_project_pass() {
+    update_after_move();
+    project_stars();
+}
+
+void BM_StarFieldUpdateAndProject(benchmark::State& state) { run_passes(state, update_and_project_pass); }
 BENCHMARK(BM_StarFieldUpdateAndProject);
 
-void BM_StarFieldFrame(benchmark::State& state) {
-    set_up_machine();
-    int i = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        step_viewer(++i);
-        frame_update_draw();
-        benchmark::ClobberMemory();
-    }
-    report_ratio(state, std::chrono::steady_clock::now() - start);
-}
+void BM_StarFieldFrame(benchmark::State& state) { run_passes(state, frame_update_draw); }
 BENCHMARK(BM_StarFieldFrame);
 
 }  // namespace

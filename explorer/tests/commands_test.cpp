@@ -18,6 +18,13 @@ namespace {
 
 constexpr std::int16_t f1 = 315, key_up = 328, key_pgup = 329, key_ins = 338;
 
+struct command_case {
+    const char* name;
+    std::int16_t key;
+    std::function<void()> before;
+    std::function<void()> check;
+};
+
 class Commands : public testing::Test {
 protected:
     void power_on(const char* cpu = "386") {
@@ -32,14 +39,18 @@ protected:
         stars_.reset();
         test_power_off();
     }
+    // Each case on a machine of its own.
+    template <std::size_t n> void run_cases(const command_case (&cases)[n]) {
+        for (const command_case& c : cases) {
+            SCOPED_TRACE(c.name);
+            power_on();
+            c.before();
+            EXPECT_TRUE(run_command(c.key));
+            c.check();
+            TearDown();
+        }
+    }
     std::optional<fixture_catalogue> stars_;
-};
-
-struct command_case {
-    const char* name;
-    std::int16_t key;
-    std::function<void()> before;
-    std::function<void()> check;
 };
 
 std::function<void()> none_fn() {
@@ -90,14 +101,7 @@ TEST_F(Commands, SettingsLimitsAndWraps) {
          [] { EXPECT_EQ(fast_mode, 0); EXPECT_EQ(step_parameters.step_angle, 1.0f); EXPECT_EQ(step_parameters.fly_steps, 20); }},
         {"Backspace draws again", 8, none, [] { EXPECT_EQ(key_redraw, 1); }},
     };
-    for (const command_case& c : cases) {
-        SCOPED_TRACE(c.name);
-        power_on();
-        c.before();
-        EXPECT_TRUE(run_command(c.key));
-        c.check();
-        TearDown();
-    }
+    run_cases(cases);
 }
 
 TEST_F(Commands, MotionPairsAndSingleSteps) {
@@ -140,14 +144,7 @@ TEST_F(Commands, MotionPairsAndSingleSteps) {
         {"x at the Sun steps back an au first", 'x', none_fn(),
          [] { EXPECT_DOUBLE_EQ(viewer_position.y, -one_au); }},
     };
-    for (const command_case& c : cases) {
-        SCOPED_TRACE(c.name);
-        power_on();
-        c.before();
-        EXPECT_TRUE(run_command(c.key));
-        c.check();
-        TearDown();
-    }
+    run_cases(cases);
 }
 
 TEST_F(Commands, WhatNeedsA386OrACoprocessor) {
