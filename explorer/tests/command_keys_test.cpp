@@ -113,7 +113,7 @@ TEST(CommandKeys, EachTurningKeyTurnsByItsAngleInFastAndSmooth) {
     for (bool smooth : {false, true}) {
         for (const turn& t : turning_keys) {
             SCOPED_TRACE(testing::Message() << t.key << (smooth ? " smooth" : " fast"));
-            const run_result r = run(std::string(smooth ? "500 key ins\n" : "") + "1000 " + t.key + "\n2000 close\n");
+            const run_result r = run(std::string(smooth ? "100 key ins\n" : "") + "200 " + t.key + "\n300 close\n");
             ASSERT_EQ(r.exit_code, 0);
             const dvec3 moved = t.roll ? r.end_frame.right : r.end_frame.forward;
             const dvec3 from = t.roll ? start_right : start_forward;
@@ -129,7 +129,7 @@ TEST(CommandKeys, EachTurningKeyTurnsByItsAngleInFastAndSmooth) {
 
 TEST(CommandKeys, DigitsSetTheWarpSpeed) {
     std::string script;
-    int ms = 1000;
+    int ms = 200;
     for (char digit : std::string("1234567890")) {
         script += std::to_string(ms) + " text " + digit + "\n" + std::to_string(ms + 100) + " text w\n";
         ms += 200;
@@ -164,11 +164,11 @@ TEST(CommandKeys, ShiftCtrlAndAltArrowsSwitchMotionsThatRunEveryFrame) {
         for (const motion& m : motions) {
             SCOPED_TRACE(testing::Message() << m.key << (smooth ? " smooth" : " fast"));
             const double per_frame = smooth ? 2.0 : 5.0;
-            const run_result r = run(std::string(smooth ? "500 key ins\n" : "") + "1000 key " + m.key + "\n2000 key " +
-                                     m.key + "\n3000 close\n");
+            const run_result r = run(std::string(smooth ? "100 key ins\n" : "") + "200 key " + m.key + "\n800 key " +
+                                     m.key + "\n900 close\n");
             std::vector<double> angles;   // of the frames while the motion is on
             for (const frame_record& f : r.frames)
-                if (f.ms > 1000 && f.ms <= 2000) angles.push_back(turned(f.frame.forward, start_forward, m.toward));
+                if (f.ms > 200 && f.ms <= 800) angles.push_back(turned(f.frame.forward, start_forward, m.toward));
             ASSERT_GE(angles.size(), 10u);
             // Whole steps only; the host shows at most 20 frames a second, and
             // after the first frames of the motion each one shown is one step on.
@@ -177,26 +177,26 @@ TEST(CommandKeys, ShiftCtrlAndAltArrowsSwitchMotionsThatRunEveryFrame) {
             // Switched off again: the view rests where the last frame shown left it.
             EXPECT_NEAR(turned(r.end_frame.forward, start_forward, m.toward),
                         turned(r.frames.back().frame.forward, start_forward, m.toward), 1e-9);
-            EXPECT_LT(r.frames.back().ms, 2200u);
+            EXPECT_LT(r.frames.back().ms, 900u);
         }
     }
 }
 
 TEST(CommandKeys, QuitStopsMotionsFirstThenAsksAndNCancels) {
-    const run_result r = run("500 key ctrl+right\n1500 text q\n2500 text q\n3500 text n\n4500 text q\n5500 text y\n");
+    const run_result r = run("200 key ctrl+right\n500 text q\n800 text q\n1100 text n\n1400 text q\n1700 text y\n");
     EXPECT_EQ(r.exit_code, 0);
-    EXPECT_GE(r.end_ms, 5500u);
-    EXPECT_LT(r.end_ms, 6500u);
+    EXPECT_GE(r.end_ms, 1700u);
+    EXPECT_LT(r.end_ms, 2200u);
     bool asked_early = false, asked = false, cancelled = true, asked_again = false;
     std::vector<double> after_stop;
     for (const frame_record& f : r.frames) {
-        if (f.ms > 1500 && f.ms < 2500) {
+        if (f.ms > 500 && f.ms < 800) {
             asked_early |= f.question;
             after_stop.push_back(turned(f.frame.forward, start_forward, start_right));
         }
-        if (f.ms > 2500 && f.ms < 3500) asked |= f.question;
-        if (f.ms > 3500 && f.ms < 4500) cancelled &= !f.question;
-        if (f.ms > 4500) asked_again |= f.question;
+        if (f.ms > 800 && f.ms < 1100) asked |= f.question;
+        if (f.ms > 1100 && f.ms < 1400) cancelled &= !f.question;
+        if (f.ms > 1400) asked_again |= f.question;
     }
     EXPECT_FALSE(asked_early);   // the first q only stopped the motion
     ASSERT_FALSE(after_stop.empty());
@@ -207,32 +207,33 @@ TEST(CommandKeys, QuitStopsMotionsFirstThenAsksAndNCancels) {
 }
 
 TEST(CommandKeys, TheAnswersToTheQuestion) {
-    // Ends: the run stops soon after `answer_ms`; otherwise it runs to the close at 5000.
-    struct Case { const char* name; std::string script; bool ends; };
+    // A run that ends stops within half a second of the answer; one that
+    // goes on runs to the close at 3000.
+    struct Case { const char* name; std::string script; std::uint64_t answer_ms; bool ends; };
     const Case cases[] = {
-        {"y", "1000 text q\n2000 text y\n", true},
-        {"N", "1000 text q\n2000 text N\n", false},
-        {"any other key", "1000 text q\n2000 text x\n", true},
-        {"Esc asks too", "1000 key esc\n2000 text y\n", true},
-        {"Q asks too", "1000 text Q\n2000 text n\n", false},
+        {"y", "200 text q\n400 text y\n", 400, true},
+        {"N", "200 text q\n400 text N\n", 400, false},
+        {"any other key", "200 text q\n400 text x\n", 400, true},
+        {"Esc asks too", "200 key esc\n400 text y\n", 400, true},
+        {"Q asks too", "200 text Q\n400 text n\n", 400, false},
         // The key whose scan code is the letter n is not n.
-        {"an extended key", "1000 text q\n2000 key alt+f7\n", true},
-        {"left button", "1000 text q\n2000 down left\n2050 up left\n", true},
-        {"right button", "1000 text q\n2000 down right\n2050 up right\n", false},
+        {"an extended key", "200 text q\n400 key alt+f7\n", 400, true},
+        {"left button", "200 text q\n400 down left\n450 up left\n", 400, true},
+        {"right button", "200 text q\n400 down right\n450 up right\n", 400, false},
         // Held q: one repeat waiting and one after a second are dropped.
-        {"held q", "1000 text q\n1000 text q\n1500 text q\n2000 text n\n", false},
-        {"held q longer", "1000 text q\n1000 text q\n1500 text q\n2000 text q\n", true},
-        {"window closed", "1000 text q\n2000 close\n", true},
+        {"held q", "200 text q\n200 text q\n700 text q\n1400 text n\n", 1400, false},
+        {"held q longer", "200 text q\n200 text q\n700 text q\n1400 text q\n", 1400, true},
+        {"window closed", "200 text q\n400 close\n", 400, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const run_result r = run(c.script + "5000 close\n");
+        const run_result r = run(c.script + "3000 close\n");
         EXPECT_EQ(r.exit_code, 0);
         if (c.ends) {
-            EXPECT_GE(r.end_ms, 2000u);
-            EXPECT_LT(r.end_ms, 3000u);
+            EXPECT_GE(r.end_ms, c.answer_ms);
+            EXPECT_LT(r.end_ms, c.answer_ms + 500);
         } else {
-            EXPECT_GE(r.end_ms, 5000u);
+            EXPECT_GE(r.end_ms, 3000u);
         }
     }
 }
