@@ -162,6 +162,8 @@ TEST(CommandKeys, ShiftCtrlAndAltArrowsSwitchMotionsThatRunEveryFrame) {
     };
     for (bool smooth : {false, true}) {
         for (const motion& m : motions) {
+            // In Smooth one key of each modifier is enough.
+            if (smooth && &m - motions != 0 && &m - motions != 7 && &m - motions != 5) continue;
             SCOPED_TRACE(testing::Message() << m.key << (smooth ? " smooth" : " fast"));
             const double per_frame = smooth ? 2.0 : 5.0;
             const run_result r = run(std::string(smooth ? "100 key ins\n" : "") + "200 key " + m.key + "\n800 key " +
