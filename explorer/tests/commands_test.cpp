@@ -137,6 +137,12 @@ TEST_F(Commands, MotionPairsAndSingleSteps) {
         {"I back", 'I', none_fn(), [] { expect_position(0, -0.01, 0); }},
         {"v turns half round at once", 'v', none_fn(),
          [] { EXPECT_EQ(viewer_frame.forward.y, -1.0); EXPECT_EQ(viewer_frame.right.x, -1.0); EXPECT_EQ(viewer_frame.down.z, -1.0); }},
+        {"v in Smooth ends half round too", 'v', [] { fast_mode = 0; set_step_parameters(); },
+         [] {
+             EXPECT_NEAR(viewer_frame.forward.y, -1.0, 1e-9);
+             EXPECT_NEAR(viewer_frame.right.x, -1.0, 1e-9);
+             EXPECT_EQ(viewer_frame.down.z, -1.0);
+         }},
         {"V also mirrors the viewer through the Sun", 'V', [] { viewer_position.y = -3 * one_ly; },
          [] { expect_position(0, 3, 0); EXPECT_EQ(viewer_frame.forward.y, -1.0); EXPECT_EQ(distance_squared[0], 4u); }},
         {"X mirrors first", 'X', [] { viewer_position.y = -3 * one_ly; },

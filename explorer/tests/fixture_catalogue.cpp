@@ -42,6 +42,11 @@ fixture_catalogue::fixture_catalogue(const std::vector<fixture_star>& stars, std
     distance_squared = distance_squared_.data();
     brightness_class = classes_.data();
     reciprocal_root_table = roots_.data();
+    for (int p = 0; p < 4; ++p) {
+        planes_[p].assign(plane_bytes, 0);
+        off_screen_planes[p] = kind == 0 ? nullptr : planes_[p].data();
+    }
+    if (kind == 2) off_screen_planes[3] = off_screen_planes[0];
 
     viewer_position = dpoint3_make();
 }

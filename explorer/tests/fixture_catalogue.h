@@ -37,6 +37,7 @@ private:
     std::vector<std::int16_t> unit_vector_, screen_x_, screen_y_;
     std::vector<std::uint32_t> distance_squared_, roots_;
     std::vector<std::uint8_t> classes_;
+    std::vector<std::uint8_t> planes_[4];
 };
 
 // Light years as catalogue units, rounded.
