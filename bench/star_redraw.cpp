@@ -100,8 +100,10 @@ public:
     std::map<std::string, double> real_time;
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // Single runs, or the median when repetitions are asked for.
         for (const Run& r : runs)
-            real_time[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+                real_time[r.run_name.function_name] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
