@@ -126,7 +126,10 @@ void pc_reset(const host_options& options) {
     mouse_reset_state();
 
     host_set_scanout([](host_frame& frame, bool& dirty) {
-        dirty = the_machine.dirty;
+        // An unchanged display keeps the host's last picture: scanning out
+        // costs milliseconds, and idle polls ask for it every frame.
+        dirty = the_machine.dirty || frame.pixels.empty();
+        if (!dirty) return;
         pc_scanout(frame);
         the_machine.dirty = false;
     });
