@@ -329,8 +329,9 @@ void project_stars_8086() {
         const std::uint32_t l = luminosity_of(i);
         const std::uint32_t d2 = distance_squared[i];
         if (d2 >= l) continue;
-        const double u[3] = {unit_vector[3 * i] / frame_word_scale, unit_vector[3 * i + 1] / frame_word_scale,
-                             unit_vector[3 * i + 2] / frame_word_scale};
+        constexpr double word_scale = frame_word_scale;
+        const double u[3] = {unit_vector[3 * i] / word_scale, unit_vector[3 * i + 1] / word_scale,
+                             unit_vector[3 * i + 2] / word_scale};
         auto dot = [&u](const double axis[3]) { return u[0] * axis[0] + u[1] * axis[1] + u[2] * axis[2]; };
         if (!(dot(fixed_view.forward_d) > 0.0)) continue;
         const std::int32_t x = truncate_int32(horizontal_scale * dot(fixed_view.right_d) + projection_centre_x);
