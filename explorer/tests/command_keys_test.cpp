@@ -241,3 +241,25 @@ TEST(CommandKeys, TheAnswersToTheQuestion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandKeys, OnlyKeysThatChangeSomethingDrawAFrame) {
+    struct Case { const char* name; const char* script; bool frame; };
+    const Case cases[] = {
+        {"keys without a command", "200 text z\n300 text j\n400 key f11\n", false},
+        {"a flight reversal", "200 text ,\n", false},
+        {"Backspace", "200 key backspace\n", true},
+        {"a digit", "200 text 5\n", true},
+        {"a continuous roll", "200 text C\n300 text c\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const run_result r = run(std::string(c.script) + "600 close\n");
+        bool drawn = false;
+        for (const frame_record& f : r.frames) drawn |= f.ms > 200;
+        EXPECT_EQ(drawn, c.frame);
+    }
+}
+
+}  // namespace
