@@ -257,7 +257,7 @@ TEST(CommandKeys, OnlyKeysThatChangeSomethingDrawAFrame) {
         SCOPED_TRACE(c.name);
         const run_result r = run(std::string(c.script) + "600 close\n");
         bool drawn = false;
-        for (const frame_record& f : r.frames) drawn |= f.ms > 200;
+        for (const frame_record& f : r.frames) drawn |= f.ms >= 200;
         EXPECT_EQ(drawn, c.frame);
     }
 }

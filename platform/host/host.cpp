@@ -269,14 +269,12 @@ std::vector<host_event> host_pump() {
 }
 
 // The pace of the programs: a pass that changed the picture ends in an idle
-// poll, which shows it no sooner than a frame interval after the last one.
-// With nothing changed the poll just sleeps a little; a quiet screen is
-// looked at once a frame interval, since a scan-out is not free.
+// poll, which shows it no sooner than a frame interval after the last one, so
+// the next pass starts only then. With nothing changed the poll just sleeps a
+// little. Every idle poll asks, so the first change after a quiet spell is
+// paced like the rest (an unchanged display is cheap for the machine to say).
 void host_idle() {
-    auto& s = state();
-    const bool quiet = s.presented && s.last_scan_clean &&
-                       backend().now_ms() < s.last_scan_ms + frame_interval_ms();
-    if (!quiet && scan(false)) {
+    if (scan(false)) {
         wait_for_slot();
         show();
     } else {
