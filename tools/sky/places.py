@@ -4,7 +4,7 @@ Debian's kstars-data (citydb.sqlite, GPL-2+)."""
 import re
 import sqlite3
 
-import fixed_tables as ft
+import fixed_places
 from common.debian_packages import path
 
 CITY_DB = "usr/share/kstars/citydb.sqlite"
@@ -156,7 +156,7 @@ def locations():
     """(entries, names) of all 240 rows."""
     db = sqlite3.connect(path(CITY_DB))
     entries, names = [], []
-    given = {i: (n, f) for i, n, f in ft.LOCATIONS}
+    given = {i: (n, f) for i, n, f in fixed_places.LOCATIONS}
     for i in range(240):
         if i < 3:
             name, flags = USER_NAMES[i], 0x4A
