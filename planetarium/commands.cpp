@@ -2,12 +2,14 @@
 // other commands, each a small step of the viewing state.
 #include "planetarium/commands.h"
 
+#include "planetarium/aiming.h"
 #include "planetarium/calendar.h"
 #include "planetarium/catalogue.h"
 #include "planetarium/dispatch.h"
 #include "planetarium/display.h"
 #include "planetarium/locations.h"
 #include "planetarium/pointer.h"
+#include "planetarium/projection.h"
 #include "planetarium/settings.h"
 #include "planetarium/sidereal_time.h"
 #include "planetarium/state.h"
@@ -588,6 +590,32 @@ void escape(int key)
     }
 }
 
+// A left click on the sky centres the view there, moving the clock on when
+// the point is below the horizon.
+void sky_click(int)
+{
+    if (vs.turbo_key == key::LEFT_CLICK)
+        turbo_off();
+    screen_to_sky(dispatch.click_x, dispatch.click_y);
+    pass.aim_result = static_cast<std::uint8_t>(aim_view(pointer_vector, 1));
+}
+
+// A right click locks the view on the point (or the body) under it, or
+// ends a lock.
+void sky_lock(int)
+{
+    if (locked()) {
+        run.lock_vector = {0, 0, 0};
+        vs.locked_body = 20;
+        return;
+    }
+    screen_to_sky(dispatch.click_x, dispatch.click_y);
+    run.lock_vector = pointer_vector;
+    const std::int16_t body = find_body_at(dispatch.click_x, dispatch.click_y);
+    if (body != 20)
+        vs.locked_body = static_cast<std::uint8_t>(body);
+}
+
 // The shifted digits of a US keyboard, for slots 1-9 and then 0.
 constexpr char slot_load_keys[] = "!@#$%^&*()";
 
@@ -639,6 +667,8 @@ const command_binding command_table[] = {
     {'q', quit}, {'Q', quit}, {k(key::ctrl('q')), quit}, {k(key::alt('x')), quit},
     {key::ESC, escape},
     {key::ASPECT_RESET, aspect_reset},
+    {key::LEFT_CLICK, sky_click},
+    {key::RIGHT_CLICK, sky_lock},
 };
 
 } // namespace

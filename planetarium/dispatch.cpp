@@ -4,12 +4,14 @@
 // main loop shows after a pass.
 #include "planetarium/dispatch.h"
 
+#include "planetarium/aiming.h"
 #include "planetarium/calendar.h"
 #include "planetarium/colours.h"
 #include "planetarium/commands.h"
 #include "planetarium/display.h"
 #include "planetarium/bitmap.h"
 #include "planetarium/layers.h"
+#include "planetarium/observer_frames.h"
 #include "planetarium/pointer.h"
 #include "planetarium/settings.h"
 #include "planetarium/sidereal_time.h"
@@ -109,6 +111,17 @@ void automatic_step()
     }
 }
 
+// The view follows a locked direction: re-aimed every pass without moving
+// the clock.
+void follow_lock()
+{
+    pass.recompute_frames = 1;
+    pass.frame_update_level = 2;
+    pass.redraw_wanted = 1;
+    update_frames();
+    aim_view(run.lock_vector, 0);
+}
+
 } // namespace
 
 void dispatch_command()
@@ -124,6 +137,8 @@ void dispatch_command()
         pass.redraw_wanted = 0;
     if (vs.auto_on)
         automatic_step();
+    if (run.lock_vector.x || run.lock_vector.y || run.lock_vector.z)
+        follow_lock();
 }
 
 void show_modifier_prompt()

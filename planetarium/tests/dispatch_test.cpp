@@ -9,12 +9,14 @@
 #include "planetarium/locations.h"
 #include "planetarium/observer_frames.h"
 #include "planetarium/pointer.h"
+#include "planetarium/projection.h"
 #include "planetarium/program.h"
 #include "planetarium/settings.h"
 #include "planetarium/sidereal_time.h"
 
 #include "machine_fixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -270,6 +272,70 @@ TEST_F(dispatch_run, AutomaticSteppingStepsOncePerPassAtTheHostsPace)
         EXPECT_GE(passes, 10 * 20);
         EXPECT_LE(passes, 10 * 40);
     }
+}
+
+namespace {
+
+// A direction a little right of and above the view centre, and where the
+// bitmap shows it.
+star_point beside_centre()
+{
+    const vec3 c = frames.view_centre, l = frames.view_left, u = frames.view_up;
+    double v[3] = {c.x - 0.15 * l.x + 0.1 * u.x, c.y - 0.15 * l.y + 0.1 * u.y, c.z - 0.15 * l.z + 0.1 * u.z};
+    const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    return {static_cast<std::int16_t>(v[0] / n * 32760), static_cast<std::int16_t>(v[1] / n * 32760),
+            static_cast<std::int16_t>(v[2] / n * 32760)};
+}
+
+double cos_to_view_centre(star_point p)
+{
+    const double n = std::sqrt(double(p.x) * p.x + double(p.y) * p.y + double(p.z) * p.z);
+    const vec3 c = frames.view_centre;
+    return (p.x * double(c.x) + p.y * double(c.y) + p.z * double(c.z)) / n;
+}
+
+void point_at(star_point p)
+{
+    const point16 b = project_window(p);
+    ASSERT_NE(b.x, REJECTED);
+    set_mouse_position(static_cast<std::uint16_t>(b.x - disp.window_x),
+                       static_cast<std::uint16_t>(b.y - disp.window_y));
+}
+
+} // namespace
+
+TEST_F(dispatch_run, ALeftClickOnTheSkyCentresThatPoint)
+{
+    ready("100 down left\n110 up left\n");
+    const star_point target = beside_centre();
+    point_at(target);
+    passes_until(600);
+    EXPECT_EQ(redraws, 1);
+    // Within the half pixel the click was rounded to.
+    EXPECT_GT(cos_to_view_centre(target), std::cos(0.2 * M_PI / 180));
+}
+
+TEST_F(dispatch_run, ARightClickLocksTheViewOnThePointAsTimeRuns)
+{
+    ready("100 down right\n110 up right\n3000 down right\n3010 up right\n");
+    const star_point target = beside_centre();
+    point_at(target);
+    vs.auto_on = 1;
+    vs.AutoTSpeed = 1.0f;
+    passes_until(400);
+    EXPECT_NE(run.lock_vector.x | run.lock_vector.y | run.lock_vector.z, 0);
+    const double start = (vs.hour * 60.0) + vs.minute + vs.day * 1440.0;
+    passes_until(2900);
+    EXPECT_GT((vs.hour * 60.0) + vs.minute + vs.day * 1440.0 - start, 40.0);
+    // (The sky had moved on a little before the click: the lock holds the
+    // point clicked, not the one aimed at.)
+    const star_point locked = run.lock_vector;
+    EXPECT_GT(cos_to_view_centre(locked), std::cos(0.1 * M_PI / 180));
+    // A second right click ends the lock; then the sky moves on past the view.
+    passes_until(3500);
+    EXPECT_EQ(run.lock_vector.x | run.lock_vector.y | run.lock_vector.z, 0);
+    passes_until(6000);
+    EXPECT_LT(cos_to_view_centre(locked), std::cos(2.0 * M_PI / 180));
 }
 
 // Whole runs: the quit keys write the state last drawn to slot U and end with 0.
