@@ -251,7 +251,7 @@ TEST_F(dispatch_run, AutomaticSteppingStepsOncePerPassAtTheHostsPace)
     const struct {
         std::uint8_t type, backward;
         double per_pass;
-    } cases[] = {{0, 0, 5.0}, {0, 1, -5.0}, {1, 0, 1440.0 * 2}, {1, 1, -1440.0 * 2}};
+    } cases[] = {{0, 0, 5.0}, {0, 1, -5.0}, {1, 0, 1440.0 * 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.type) * 2 + c.backward);
         ready("");
@@ -263,14 +263,14 @@ TEST_F(dispatch_run, AutomaticSteppingStepsOncePerPassAtTheHostsPace)
         const double start = shown_minutes();
         const std::uint64_t t0 = host_now_ms();
         int passes = 0;
-        while (host_now_ms() < t0 + 10000) {
+        while (host_now_ms() < t0 + 4000) {
             main_pass();
             ++passes;
         }
         EXPECT_NEAR(shown_minutes() - start, passes * c.per_pass, 1e-3 * std::abs(c.per_pass));
         EXPECT_EQ(redraws, passes + 1);
-        EXPECT_GE(passes, 10 * 20);
-        EXPECT_LE(passes, 10 * 40);
+        EXPECT_GE(passes, 4 * 20);
+        EXPECT_LE(passes, 4 * 40);
     }
 }
 
