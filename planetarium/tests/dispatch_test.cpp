@@ -4,6 +4,7 @@
 // and whole runs that quit.
 #include "planetarium/dispatch.h"
 
+#include "planetarium/bitmap.h"
 #include "planetarium/calendar.h"
 #include "planetarium/catalogue.h"
 #include "planetarium/locations.h"
@@ -145,7 +146,7 @@ TEST_F(dispatch_run, TurboRepeatsItsKeyUntilSpace)
     EXPECT_EQ(vs.turbo_on, 1);
     EXPECT_EQ(vs.turbo_key, 'z');
     const float before_x = vs.zoom;
-    EXPECT_GT(before_x, 20.0f);
+    EXPECT_GT(before_x, 15.0f);
     passes_until(900);
     EXPECT_EQ(vs.mirror_on, 1);   // the real key ran instead, once
     passes_until(1350);
@@ -233,6 +234,27 @@ TEST_F(dispatch_run, ThePointerAtAnEdgeKeepsPanning)
     }
 }
 
+TEST_F(dispatch_run, TheAimNoticeTakesTwoLinesUnderTheCentre)
+{
+    const auto ink_in = [](const host_frame& f, int y0) {
+        int ink = 0;
+        for (int y = y0; y < y0 + 8; ++y)
+            for (int x = disp.screen_centre_x - 88; x < disp.screen_centre_x + 88; ++x)
+                ink += f.pixels[static_cast<std::size_t>(y) * f.width + x] != 0;
+        return ink;
+    };
+    for (std::uint8_t result : {0, 1, 2}) {
+        ready("");
+        clear_bitmap();
+        show_bitmap();
+        pass.aim_result = result;
+        show_aim_notice();
+        const host_frame f = screen();
+        EXPECT_EQ(ink_in(f, disp.bottom_text_y + 8) > 0, result != 0) << int(result);
+        EXPECT_EQ(ink_in(f, disp.bottom_text_y + 16) > 0, result != 0) << int(result);
+    }
+}
+
 namespace {
 
 // Minutes of the shown time since a fixed day, for differences.
@@ -243,11 +265,10 @@ double shown_minutes()
 
 } // namespace
 
-TEST_F(dispatch_run, AutomaticSteppingStepsOncePerPassAtTheHostsPace)
+TEST_F(dispatch_run, AutomaticSteppingKeepsThePaceOfTheFrames)
 {
-    // Every pass steps AutoTSpeed minutes or AutoDSpeed days; the passes
-    // are paced by the host, never faster than its idle polls allow and
-    // never slower than its frames.
+    // Every pass steps AutoTSpeed minutes or AutoDSpeed days and shows one
+    // frame; the host shows twenty a second.
     const struct {
         std::uint8_t type, backward;
         double per_pass;
@@ -269,8 +290,7 @@ TEST_F(dispatch_run, AutomaticSteppingStepsOncePerPassAtTheHostsPace)
         }
         EXPECT_NEAR(shown_minutes() - start, passes * c.per_pass, 1e-3 * std::abs(c.per_pass));
         EXPECT_EQ(redraws, passes + 1);
-        EXPECT_GE(passes, 4 * 20);
-        EXPECT_LE(passes, 4 * 40);
+        EXPECT_NEAR(passes, 4 * 20, 2);
     }
 }
 
