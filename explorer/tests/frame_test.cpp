@@ -72,4 +72,36 @@ TEST(PresentFrame, EgaFlipsToThePageDrawnAndClearsTheNext) {
     reset_explorer_state();
 }
 
+TEST(DrawFrame, AutomaticFlightWithNothingNearShowsNoStars) {
+    // One star of the brightest class at (400, 300), the text layers off.
+    struct Case { std::int16_t auto_flight, nearest; bool star_shown; };
+    const Case cases[] = {{0, no_star, true}, {1, no_star, false}, {1, 500, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "auto " << c.auto_flight << " nearest " << c.nearest);
+        power_on("vga");
+        std::vector<std::uint8_t> planes[4];
+        for (int p = 0; p < 4; ++p) {
+            planes[p].assign(plane_bytes, 0);
+            off_screen_planes[p] = planes[p].data();
+        }
+        std::vector<std::int16_t> xs(star_slots, 0), ys(star_slots, 0);
+        std::vector<std::uint8_t> classes(star_slots, 0);
+        screen_x = xs.data();
+        screen_y = ys.data();
+        brightness_class = classes.data();
+        xs[500] = 400;
+        ys[500] = 300;
+        classes[500] = 7;
+        titles_on = 0;
+        display_toggles[toggle_menu_mode] = 0;
+        display_toggles[toggle_status_lines] = 0;
+        setup_vga();
+        auto_flight = c.auto_flight;
+        nearest_four[0] = c.nearest;
+        draw_frame();
+        EXPECT_EQ(shown_pixel(400, 300) != shown_pixel(200, 100), c.star_shown);
+        reset_explorer_state();
+    }
+}
+
 }  // namespace
