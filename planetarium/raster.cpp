@@ -76,6 +76,8 @@ void horizontal(line_kind kind, int x1, int x2, int y)
         return;
     x1 = std::max(x1, 0);
     x2 = std::min(x2, BITMAP_WIDTH - 1);
+    if (x1 > x2)   // wholly beside the bitmap
+        return;
     const std::uint8_t dots = kind == line_kind::dotted ? 0xAA : 0xFF;
     for (int b = x1 / 8; b <= x2 / 8; ++b) {
         std::uint8_t mask = dots;

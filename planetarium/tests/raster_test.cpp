@@ -37,6 +37,9 @@ TEST(Lines, PixelsOfEachKind)
         {"left end off the bitmap", solid, -5, 40, 2, 40, {{0, 40}, {1, 40}, {2, 40}}},
         {"column off the bitmap", solid, -1, 40, -1, 45, {}},
         {"runs off the right edge", solid, 829, 40, 835, 40, {{829, 40}, {830, 40}, {831, 40}}},
+        {"row left of the bitmap", solid, -10, 40, -3, 40, {}},
+        {"dotted row left of the bitmap", dotted, -16, 40, -1, 40, {}},
+        {"row right of the bitmap", solid, 840, 40, 850, 40, {}},
     };
     for (const line_case& c : cases) {
         test_bitmap bm;
