@@ -3,6 +3,7 @@
 // opening pause.
 #include "planetarium/program.h"
 
+#include "planetarium/aiming.h"
 #include "planetarium/bitmap.h"
 #include "planetarium/calendar.h"
 #include "planetarium/catalogue.h"
@@ -265,6 +266,7 @@ int startup(int argc, char** argv)
     if (vs.location_from_table)
         select_location(static_cast<std::int16_t>(vs.location_index));
     run.aspect_factor = static_cast<float>(aspect_table[vs.aspect_index] / 16000.0);
+    body_screen[3] = point16{1000, 1000};   // the Earth is never drawn
     load_grid_blocks();
 
     // The first view is built from nothing, whether or not a slot was
