@@ -24,13 +24,16 @@ sky_time compute_sky_time(const shown_time& t, const observer_place& place) {
   double day_of_year = t.day + month_starts[month];
   if (daylight_saving_active(place.dst_forced, place.dst_on, place.dst_rule, t.year, day_of_year) != 0)
     f -= 0.041666666666666664;
+  // Both tests in turn: a fraction a hair below zero rounds to 1.0 when a day
+  // is added, and must then go back to 0 of the same day.
   int day_carry = 0;
   if (f < 0.0) {
     f += 1.0;
-    day_carry = -1;
-  } else if (f >= 1.0) {
+    day_carry -= 1;
+  }
+  if (f >= 1.0) {
     f -= 1.0;
-    day_carry = 1;
+    day_carry += 1;
   }
   day_of_year += day_carry;
   if (is_leap_year(t.year) && month > 1) day_of_year += 1.0;

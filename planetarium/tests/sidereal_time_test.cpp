@@ -52,6 +52,34 @@ TEST(SkyTime, EastZoneCarriesIntoThePreviousDayAcrossTheSwitch) {
   EXPECT_DOUBLE_EQ(s.day_fraction, greenwich_time.day_fraction);
 }
 
+TEST(SkyTime, GreenwichMidnightReachedThroughZoneAndSavingStartsTheDay) {
+  // Local times that are exactly 0:00 at Greenwich once the zone and the
+  // saving hour are taken off; the day fraction sums round to a hair below
+  // zero, so the day must come back whole. Day numbers from 31 December 1979.
+  struct Case {
+    const char* what;
+    float zone;
+    uint8_t dst_forced;
+    shown_time local;
+    double day_number, day_of_year;
+  } cases[] = {
+      {"3 h east, summer, 04:00 on 1 July 2001", -3.0f, 0, {2001, 6, 0, 4, 0.0f}, 7853, 181},
+      {"3.5 h east, summer, 04:30 on 15 August 2010", -3.5f, 0, {2010, 7, 14, 4, 30.0f}, 11185, 226},
+      {"12 h east, saving forced, 13:00 on 15 August 2010", -12.0f, 1, {2010, 7, 14, 13, 0.0f}, 11185, 226},
+  };
+  for (const Case& c : cases) {
+    observer_place place = greenwich();
+    place.time_zone = c.zone;
+    place.dst_on = 1;
+    place.dst_rule = 1;
+    place.dst_forced = c.dst_forced;
+    const sky_time s = compute_sky_time(c.local, place);
+    EXPECT_EQ(s.day_fraction, 0.0) << c.what;
+    EXPECT_EQ(s.day_number, c.day_number) << c.what;
+    EXPECT_EQ(s.day_of_year, c.day_of_year) << c.what;
+  }
+}
+
 TEST(SkyTime, HalfHourZonesKeepTheHalfHour) {
   observer_place bombay = greenwich();
   bombay.time_zone = -5.5f;
