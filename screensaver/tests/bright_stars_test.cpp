@@ -11,15 +11,15 @@ using namespace skytest;
 
 namespace {
 
-TEST(BrightStars, TellingRowsWithinTenUnits) {
+TEST(BrightStars, FixedRowsHoldTheirValues) {
   struct row {
     int index, x, y, z;
   };
   for (const row& r : {row{0, -6140, 30776, -9425}, row{1, -2071, 19750, -26064},
                        row{2, -25683, -17267, 10767}, row{499, 11680, 30554, -1916}}) {
-    EXPECT_LE(std::abs(BrightStars[r.index].x - r.x), 10) << r.index;
-    EXPECT_LE(std::abs(BrightStars[r.index].y - r.y), 10) << r.index;
-    EXPECT_LE(std::abs(BrightStars[r.index].z - r.z), 10) << r.index;
+    EXPECT_EQ(BrightStars[r.index].x, r.x) << r.index;
+    EXPECT_EQ(BrightStars[r.index].y, r.y) << r.index;
+    EXPECT_EQ(BrightStars[r.index].z, r.z) << r.index;
   }
 }
 

@@ -38,7 +38,8 @@ def emit_bright_stars(points):
         "",
         "Directions: J2000 equatorial unit vectors x 32767 (rounded to nearest).",
         "Order: the planetarium's stars 0-52 in its order, then the brightest of the",
-        "rest by V magnitude; record 499 is nu Eridani."])
+        "rest by V magnitude; record 499 is nu Eridani. Records 0, 1, 2 and 499",
+        "hold fixed values, within a few units of the catalogue's."])
     t = '#include "screensaver/data/bright_stars.h"\n\n'
     t += co.array("const star_point BrightStars[bright_star_count]", "bright_star_count",
                   points, 4, co.star_point_text)

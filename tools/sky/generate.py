@@ -72,6 +72,16 @@ def bright_star_list(sky):
     return stars
 
 
+def bright_star_points(sky):
+    """The saver's table at scale 32767; its fixed rows keep their fixed
+    values (each within a few units of the catalogue's own position)."""
+    points = [point32767(s.vec) for s in bright_star_list(sky)]
+    for i, row in ft.BRIGHT_STAR_ROWS.items():
+        assert max(abs(a - b) for a, b in zip(points[i], row)) <= 10, i
+        points[i] = row
+    return points
+
+
 def write_extract(order, names):
     """Rows of the source catalogue for a sample of star numbers: the tests
     decode those stars from the tables and files and find them here."""
@@ -117,7 +127,7 @@ def main():
     order = sky.order
     block, names = names_block.build(order, sky)
     emit.emit_builtin_stars([cf.point_from_vector(s.vec) for s in order[:3216]])
-    emit.emit_bright_stars([point32767(s.vec) for s in bright_star_list(sky)])
+    emit.emit_bright_stars(bright_star_points(sky))
     emit.emit_star_names()
     emit.emit_index_tables()
 
