@@ -18,8 +18,9 @@ struct view_axes {
 
 // The screen's axes for turn a: the centre at right ascension a + 90 degrees
 // and declination c, x toward right ascension a on the equator, y toward
-// declination d below the centre.
-view_axes axes_for(float a, float c, float d) {
+// declination d below the centre. The sines and cosines are taken in
+// double precision and only the results stored as floats.
+view_axes axes_for(double a, double c, double d) {
     const double sa = std::sin(a), ca = std::cos(a);
     const double sc = std::sin(c), cc = std::cos(c);
     const double sd = std::sin(d), cd = std::cos(d);

@@ -134,6 +134,29 @@ TEST_F(StarSphereTest, StepDrawsTheIndependentProjection) {
     }
 }
 
+// Pixels worked out apart from the program (a script of its own): sines
+// and cosines of the stored float angles taken in double precision, each
+// computed value then rounded to float. Each case lies on a pixel edge
+// that float-precision trigonometry crosses.
+TEST_F(StarSphereTest, StepTakesItsTrigonometryInDoublePrecision) {
+    const struct {
+        int tilt, angle, star, x, y;
+    } cases[] = {{-87, 146, 58, 392, 86},  {44, 258, 208, 527, 292}, {74, 132, 15, 395, 444},
+                 {76, 31, 52, 486, 125},   {-35, 48, 35, 191, 416}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "star " << c.star << " tilt " << c.tilt);
+        start_hosted("");
+        make_app("/s");
+        TStarSphereWindow& w = sphere();
+        w.Tilt = static_cast<std::int16_t>(c.tilt);
+        w.Angle = static_cast<std::int16_t>(c.angle);
+        w.PrevAngle = static_cast<std::int16_t>(c.angle - 1);
+        w.AnimateScreen();
+        EXPECT_EQ(win_screen_pixel(c.x, c.y), star_grey_level(c.star));
+        TearDown();
+    }
+}
+
 TEST_F(StarSphereTest, TurnsOneDegreeAStepAndTiltsAfterAFullTurn) {
     start_hosted("");
     make_app("/s");
