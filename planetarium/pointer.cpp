@@ -162,6 +162,8 @@ void set_mouse_position(std::uint16_t x, std::uint16_t y)
 
 screen_point accumulate_mouse_motion()
 {
+    if (!run.have_mouse)
+        return {pointer_x, pointer_y};
     mouse_read_motion(last_motion.dx, last_motion.dy);
     const screen_point& limit = pointer_limits[disp.screen_kind <= SCREEN_HERCULES ? disp.screen_kind : 0];
     pointer_x = moved_coordinate(pointer_x, last_motion.dx, limit.x);
@@ -171,8 +173,6 @@ screen_point accumulate_mouse_motion()
 
 screen_point read_mouse_position()
 {
-    if (!run.have_mouse)
-        return {pointer_x, pointer_y};
     return accumulate_mouse_motion();
 }
 

@@ -29,6 +29,8 @@ void reset_mouse();
 void set_mouse_position(std::uint16_t x, std::uint16_t y);
 // Without a driver the position stays; with one the motion is read first.
 screen_point read_mouse_position();
+// Reads the motion counts into last_motion and moves the pointer by them;
+// without a driver nothing is read and nothing moves.
 screen_point accumulate_mouse_motion();
 std::uint16_t button_press_count(int button);    // 0 left, 1 right; 0 without a driver
 std::uint16_t button_release_count(int button);

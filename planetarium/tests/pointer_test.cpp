@@ -212,6 +212,11 @@ TEST_F(pointer_run, WithTheDriverMutedItsCountsAreLeftUntouched)
     run.have_mouse = 0;
     run_until(200);
     read_mouse_position();
+    const screen_point still = accumulate_mouse_motion();
+    EXPECT_EQ(still.x, disp.screen_centre_x);
+    EXPECT_EQ(still.y, disp.screen_centre_y);
+    EXPECT_EQ(last_motion.dx, 0);
+    EXPECT_EQ(last_motion.dy, 0);
     show_mouse_cursor();
     move_mouse_cursor();
     button_press_count(0);
