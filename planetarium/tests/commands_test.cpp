@@ -313,6 +313,6 @@ TEST(Commands, SlotKeys)
 
 TEST(Commands, KeysWithoutACommand)
 {
-    for (int k : {int('F'), int('X'), key::ctrl('a'), key::ctrl('u'), 394, 0, 1000})
+    for (int k : {int('F'), int('X'), key::ctrl('a'), key::ctrl('u'), 393 /* Ctrl-F11 */, 0, 1000})
         EXPECT_TRUE(find_range_binding(k) == nullptr && find_command_binding(k) == nullptr) << k;
 }
