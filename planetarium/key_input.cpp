@@ -66,9 +66,8 @@ std::int16_t poll_mouse_buttons()
         result = pressed_again(0) ? 3 : 1;
     else if (button_press_count(1))
         result = pressed_again(1) ? 4 : 2;
-    else
-        return 0;   // no click: its release counts need no clearing, and each
-                    // empty driver answer costs an idle poll
+    // Releases are discarded on every pass, so a late release of one click
+    // cannot cut the double-click wait of the next one short.
     button_release_count(0);
     button_release_count(1);
     return result;

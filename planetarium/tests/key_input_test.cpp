@@ -196,3 +196,18 @@ TEST_F(key_input_run, AClickWaitsForTheReleaseAndThePause)
     // The release was taken with the click: the next poll finds nothing.
     EXPECT_EQ(poll_mouse_buttons(), 0);
 }
+
+TEST_F(key_input_run, AReleaseAfterADoubleClickDoesNotShortenTheNextOne)
+{
+    // The second release of the double click comes after its wait is over; a
+    // pass without a click discards it, so the next click waits for its own.
+    start("100 down left\n150 up left\n300 down left\n600 up left\n"
+          "1000 down left\n1200 up left\n1300 down left\n1310 up left\n");
+    reset_mouse();
+    run_until(130);
+    EXPECT_EQ(poll_mouse_buttons(), 3);
+    run_until(650);
+    EXPECT_EQ(poll_mouse_buttons(), 0);
+    run_until(1010);
+    EXPECT_EQ(poll_mouse_buttons(), 3);
+}

@@ -13,7 +13,7 @@ namespace {
 
 // With the script done, the program gets this long before the host closes it.
 constexpr std::uint64_t end_of_run_ms = 10 * 60 * 1000;
-constexpr std::uint64_t idle_step_ms = 10;
+constexpr std::uint64_t idle_step_ms = 5;
 
 class headless_backend final : public host_backend {
 public:

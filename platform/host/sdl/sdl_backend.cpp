@@ -176,7 +176,7 @@ public:
         SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint64_t>(until_ms - now, 10)));
     }
 
-    void idle() override { SDL_WaitEventTimeout(nullptr, 10); }
+    void idle() override { SDL_WaitEventTimeout(nullptr, 5); }
 
     void show(const host_frame& frame) override {
         if (frame.width <= 0 || frame.height <= 0 ||
