@@ -102,6 +102,8 @@ TEST(CatalogueFiles, NamesBlockGroupsStartAtTheBuiltInIndex) {
     for (std::size_t i = starts[n]; i < starts[n + 1]; ++i) {
       const int c = main_file()[base + i] & 0x7F;
       EXPECT_TRUE(c >= 32 && c < 127) << "name of star " << 300 + n;
+      // Words of a name are parted by spaces ("Eps Mon A"), never underscores.
+      EXPECT_NE(c, '_') << "name of star " << 300 + n;
     }
   }
 }

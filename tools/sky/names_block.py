@@ -55,6 +55,8 @@ def name_forms(star, sky):
         forms.append(("position", position_name(star)))
     out = {}
     for kind, text in forms:
+        # The source writes the word breaks of a designation as underscores.
+        text = text.replace("_", " ")
         if 1 <= len(text) <= ft.NAME_MAX and text.isascii() and text.isprintable():
             c = COST[kind]
             if text not in out or c < out[text]:
