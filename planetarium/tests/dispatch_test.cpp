@@ -3,6 +3,7 @@
 // clicks on the legend, edge panning and the pace of automatic stepping;
 // and whole runs that quit.
 #include "planetarium/dispatch.h"
+#include "planetarium/tests/work_folder.h"
 
 #include "planetarium/bitmap.h"
 #include "planetarium/calendar.h"
@@ -359,21 +360,12 @@ TEST_F(dispatch_run, ARightClickLocksTheViewOnThePointAsTimeRuns)
 }
 
 // Whole runs: the quit keys write the state last drawn to slot U and end with 0.
-class quit_run : public testing::Test {
+class quit_run : public in_work_folder {
 protected:
-    fs::path dir, old_dir;
-    void SetUp() override
-    {
-        old_dir = fs::current_path();
-        dir = fs::temp_directory_path() / ("halvorin-quit-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
-    }
+    quit_run() : in_work_folder("quit") {}
     void TearDown() override
     {
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
+        in_work_folder::TearDown();
         unsetenv("PCHOST_SCRIPT");
         unsetenv("PCHOST_BACKEND");
     }

@@ -13,11 +13,12 @@
 #include "platform/pc/pc.h"
 #include "platform/pc/video_bios.h"
 
+#include "planetarium/tests/work_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,26 +52,9 @@ struct run_result {
 
 // Runs the program in a fresh folder of its own with the given arguments,
 // host options and input script.
-class program_run : public testing::Test {
+class program_run : public in_work_folder {
 protected:
-    fs::path dir;
-    fs::path old_dir;
-
-    void SetUp() override
-    {
-        old_dir = fs::current_path();
-        dir = fs::temp_directory_path() /
-              ("halvorin-run-" + std::to_string(getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
-    }
-    void TearDown() override
-    {
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-    }
+    program_run() : in_work_folder("run") {}
 
     run_result run(std::vector<std::string> args, const std::map<std::string, std::string>& options,
                    const std::string& script)

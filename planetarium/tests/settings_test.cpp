@@ -1,11 +1,11 @@
 // The settings record against hand-made bytes laid out as the file format
 // gives them, the clamp of damaged records, and the slot files on disk.
 #include "planetarium/settings.h"
+#include "planetarium/tests/work_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -64,17 +64,8 @@ settings_bytes hand_made_record()
     return b;
 }
 
-struct temp_dir {
-    fs::path path;
-    temp_dir()
-    {
-        path = fs::temp_directory_path() /
-               ("halvorin-settings-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~temp_dir() { fs::remove_all(path); }
+struct temp_dir : work_folder {
+    temp_dir() : work_folder("settings") {}
 };
 
 std::vector<std::uint8_t> file_bytes(const fs::path& p)

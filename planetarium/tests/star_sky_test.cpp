@@ -2,6 +2,7 @@
 // settings slot file named on the command line: the bright stars appear
 // where an independent reckoning of their altitude and azimuth puts them.
 #include "planetarium/program.h"
+#include "planetarium/tests/work_folder.h"
 
 #include "planetarium/bitmap.h"
 #include "planetarium/data/star_names.h"
@@ -157,22 +158,9 @@ screen_pos glyph_ink_offset(int code)
     return {sx / n - 4.0, sy / n - 4.0};
 }
 
-class star_sky_run : public testing::Test {
+class star_sky_run : public in_work_folder {
 protected:
-    fs::path dir, old_dir;
-    void SetUp() override
-    {
-        old_dir = fs::current_path();
-        dir = fs::temp_directory_path() / ("halvorin-sky-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
-    }
-    void TearDown() override
-    {
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-    }
+    star_sky_run() : in_work_folder("sky") {}
 
     host_frame run_frame(const char* kind_letter, const char* adapter, const viewing_state& state = fixture_state())
     {
