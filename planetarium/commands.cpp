@@ -362,32 +362,30 @@ void auto_reverse(int)
 }
 void auto_type(int) { toggle(vs.AutoType); }
 
+// Real time and sidereal steps exclude each other; each switches automatic
+// stepping on while it runs and gives back the setting it found. True when
+// the mode is now on.
+bool switch_stepping_mode(std::uint8_t& mode, std::uint8_t& other)
+{
+    turbo_off();
+    toggle(mode);
+    other = 0;
+    if (mode) {
+        vs.saved_auto = vs.auto_on;
+        vs.auto_on = 1;
+    } else {
+        vs.auto_on = vs.saved_auto;
+    }
+    return mode != 0;
+}
 void real_time(int)
 {
-    turbo_off();
-    toggle(vs.real_time_on);
-    vs.sidereal_step_on = 0;
-    if (vs.real_time_on) {
-        vs.saved_auto = vs.auto_on;
-        vs.auto_on = 1;
+    if (switch_stepping_mode(vs.real_time_on, vs.sidereal_step_on)) {
         sync_clock(1);
         time_place();
-    } else {
-        vs.auto_on = vs.saved_auto;
     }
 }
-void sidereal_steps(int)
-{
-    turbo_off();
-    toggle(vs.sidereal_step_on);
-    vs.real_time_on = 0;
-    if (vs.sidereal_step_on) {
-        vs.saved_auto = vs.auto_on;
-        vs.auto_on = 1;
-    } else {
-        vs.auto_on = vs.saved_auto;
-    }
-}
+void sidereal_steps(int) { switch_stepping_mode(vs.sidereal_step_on, vs.real_time_on); }
 
 void go_to_location(int index)
 {
