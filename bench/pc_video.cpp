@@ -12,27 +12,31 @@
 
 namespace {
 
-void reset_vga(std::uint8_t mode) {
+void reset_vga(std::uint8_t mode)
+{
     host_options o;
     o.backend = "headless";
     pc_reset(o);
     bios_set_video_mode(mode);
 }
 
-void BM_PlanarBlit640x480(benchmark::State& state) {
+void BM_PlanarBlit640x480(benchmark::State& state)
+{
     reset_vga(0x12);
     std::vector<std::uint8_t> plane(80 * 480, 0x5A);
     for (auto _ : state) {
         for (int p = 0; p < 4; ++p) {
             port_out16(0x3C4, static_cast<std::uint16_t>((1 << p) << 8 | 2));
             for (int row = 0; row < 480; ++row)
-                mem_copy_to(0xA000, static_cast<std::uint16_t>(row * 80), plane.data() + row * 80, 80);
+                mem_copy_to(0xA000, static_cast<std::uint16_t>(row * 80), plane.data() + row * 80,
+                            80);
         }
     }
 }
 BENCHMARK(BM_PlanarBlit640x480);
 
-void BM_Scanout(benchmark::State& state) {
+void BM_Scanout(benchmark::State& state)
+{
     reset_vga(static_cast<std::uint8_t>(state.range(0)));
     host_frame frame;
     for (auto _ : state) {

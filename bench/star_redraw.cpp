@@ -23,7 +23,7 @@ namespace {
 
 std::vector<std::uint8_t> bitmap_block(COLOUR_BLOCK_SVGA);
 std::vector<std::vector<std::uint8_t>> cache(26, std::vector<std::uint8_t>(6000));
-std::vector<star_point> all_points;   // the same stars, decoded once
+std::vector<star_point> all_points;  // the same stars, decoded once
 
 std::FILE* open_share(const char* name)
 {
@@ -41,7 +41,8 @@ void set_up()
     prog.dt1_file = open_share("halvorin.dt1");
     prog.dt2_file = open_share("halvorin.dt2");
     if (!prog.data_file || !prog.dt1_file || !prog.dt2_file) {
-        std::fprintf(stderr, "catalogue files not found under %s/share/halvorin\n", SUITE_SOURCE_DIR);
+        std::fprintf(stderr, "catalogue files not found under %s/share/halvorin\n",
+                     SUITE_SOURCE_DIR);
         std::exit(1);
     }
     for (int p = 0; p < 26; ++p) {
@@ -62,9 +63,11 @@ void set_up()
     aim_projection_at(star_point_from_ra_dec_deg(266.4, -29.0), in);
 
     all_points.assign(builtin_stars, builtin_stars + builtin_star_count);
-    for (std::int32_t first = 0; first < run.stars_shown - builtin_star_count; first += STARS_PER_PAGE) {
+    for (std::int32_t first = 0; first < run.stars_shown - builtin_star_count;
+         first += STARS_PER_PAGE) {
         load_star_page(static_cast<std::int16_t>(first / STARS_PER_PAGE));
-        const std::int32_t n_here = std::min<std::int32_t>(STARS_PER_PAGE, run.stars_shown - builtin_star_count - first);
+        const std::int32_t n_here =
+            std::min<std::int32_t>(STARS_PER_PAGE, run.stars_shown - builtin_star_count - first);
         all_points.insert(all_points.end(), page_buffer, page_buffer + n_here);
     }
     reset_star_pages();
@@ -74,7 +77,7 @@ void full_star_redraw(benchmark::State& state)
 {
     for (auto _ : state) {
         clear_bitmap();
-        reset_star_pages();   // every page read again, as after another view
+        reset_star_pages();  // every page read again, as after another view
         draw_stars();
         benchmark::DoNotOptimize(disp.plane_a[BITMAP_ROW_BYTES * 312 + 52]);
     }
@@ -108,7 +111,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -119,7 +122,8 @@ int main(int argc, char** argv)
     const double redraw = reporter.real_time["full_star_redraw"];
     const double bare = reporter.real_time["bare_projection"];
     if (redraw > 0 && bare > 0)
-        std::printf("star redraw / bare projection of the same %zu points: %.2f\n", all_points.size(), redraw / bare);
+        std::printf("star redraw / bare projection of the same %zu points: %.2f\n",
+                    all_points.size(), redraw / bare);
     benchmark::Shutdown();
     return 0;
 }

@@ -16,26 +16,31 @@ constexpr int row_bytes = 80;
 // left byte and, when the cell straddles two bytes, of the right byte.
 struct cell_place {
     bool accepted = false;
-    std::uint16_t offset = 0;   // byte of the top-left corner in each plane
-    int shift = 0;              // x & 7
-    int rows = 0;               // rows inside the screen
+    std::uint16_t offset = 0;  // byte of the top-left corner in each plane
+    int shift = 0;             // x & 7
+    int rows = 0;              // rows inside the screen
 };
 
-cell_place place(std::int16_t x, std::int16_t y, int cell_rows) {
+cell_place place(std::int16_t x, std::int16_t y, int cell_rows)
+{
     cell_place p;
     // One unsigned comparison refuses negative positions too.
-    if (static_cast<std::uint16_t>(x) > max_x || static_cast<std::uint16_t>(y) > max_y) return p;
+    if (static_cast<std::uint16_t>(x) > max_x || static_cast<std::uint16_t>(y) > max_y)
+        return p;
     p.accepted = true;
     p.offset = static_cast<std::uint16_t>(y * row_bytes + (x >> 3));
     p.shift = x & 7;
     p.rows = cell_rows;
-    if (y + p.rows > screen_height) p.rows = screen_height - y;   // text stays on the page
-    if (p.rows < 0) p.rows = 0;
+    if (y + p.rows > screen_height)
+        p.rows = screen_height - y;  // text stays on the page
+    if (p.rows < 0)
+        p.rows = 0;
     return p;
 }
 
 // The glyph of a code; codes without a cell draw as an empty cell.
-const font_cell& glyph_of(const font_table& font, std::uint8_t c) {
+const font_cell& glyph_of(const font_table& font, std::uint8_t c)
+{
     static const font_cell blank{};
     const int index = c - font_first_code;
     return (index >= 0 && index < font_cell_count) ? font[index] : blank;
@@ -45,7 +50,8 @@ const font_cell& glyph_of(const font_table& font, std::uint8_t c) {
 struct row_bits {
     std::uint8_t left_cell, left_glyph, right_cell, right_glyph;
 };
-row_bits split_row(std::uint8_t glyph_row, int shift) {
+row_bits split_row(std::uint8_t glyph_row, int shift)
+{
     return row_bits{static_cast<std::uint8_t>(0xFF >> shift),
                     static_cast<std::uint8_t>(glyph_row >> shift),
                     static_cast<std::uint8_t>(0xFF << (8 - shift)),
@@ -59,69 +65,87 @@ struct cell_job {
     std::uint8_t fg, bg;
 };
 
-cell_job prepare(const font_table& font, int cell_rows, std::uint8_t c, std::int16_t x, std::int16_t y) {
+cell_job prepare(const font_table& font, int cell_rows, std::uint8_t c, std::int16_t x,
+                 std::int16_t y)
+{
     return cell_job{place(x, y, cell_rows), &glyph_of(font, c), colour_map[text_colour & 15],
                     colour_map[text_background & 15]};
 }
 
 // ---- planes ----
 
-std::uint8_t blend(std::uint8_t old, std::uint8_t cell, std::uint8_t glyph, bool bg_bit, bool fg_bit) {
+std::uint8_t blend(std::uint8_t old, std::uint8_t cell, std::uint8_t glyph, bool bg_bit,
+                   bool fg_bit)
+{
     std::uint8_t v = static_cast<std::uint8_t>(old & ~cell);
-    if (bg_bit) v |= cell;
+    if (bg_bit)
+        v |= cell;
     v &= static_cast<std::uint8_t>(~glyph);
-    if (fg_bit) v |= glyph;
+    if (fg_bit)
+        v |= glyph;
     return v;
 }
 
-void glyph_planes(const font_table& font, int cell_rows, std::uint8_t c, std::int16_t x, std::int16_t y) {
+void glyph_planes(const font_table& font, int cell_rows, std::uint8_t c, std::int16_t x,
+                  std::int16_t y)
+{
     const cell_job job = prepare(font, cell_rows, c, x, y);
-    if (!job.at.accepted) return;
+    if (!job.at.accepted)
+        return;
     const cell_place& p = job.at;
     const font_cell& g = *job.glyph;
     // Slot 3 first: on 8 colours it is plane 0, which slot 0 then rewrites.
     constexpr int slot_order[4] = {3, 0, 1, 2};
     for (int slot : slot_order) {
         std::uint8_t* plane = off_screen_planes[slot];
-        if (!plane) continue;
+        if (!plane)
+            continue;
         const bool bg_bit = (job.bg >> slot) & 1;
         const bool fg_bit = (job.fg >> slot) & 1;
         for (int r = 0; r < p.rows; ++r) {
             std::uint8_t* at = plane + p.offset + r * row_bytes;
             const row_bits b = split_row(g[r], p.shift);
             at[0] = blend(at[0], b.left_cell, b.left_glyph, bg_bit, fg_bit);
-            if (p.shift != 0) at[1] = blend(at[1], b.right_cell, b.right_glyph, bg_bit, fg_bit);
+            if (p.shift != 0)
+                at[1] = blend(at[1], b.right_cell, b.right_glyph, bg_bit, fg_bit);
         }
     }
 }
 
 // ---- video memory ----
 
-void gc_write(std::uint8_t index, std::uint8_t value) {
+void gc_write(std::uint8_t index, std::uint8_t value)
+{
     port_out16(0x3CE, static_cast<std::uint16_t>(index | value << 8));
 }
 
 // Read mode 1 with colour don't care 0 reads FFh, so the AND leaves the
 // colour as the CPU byte and write mode 2 puts it on the masked pixels.
-void write_masked(std::uint16_t segment, std::uint16_t offset, std::uint8_t mask, std::uint8_t colour) {
+void write_masked(std::uint16_t segment, std::uint16_t offset, std::uint8_t mask,
+                  std::uint8_t colour)
+{
     gc_write(8, mask);
     const std::uint8_t latched = mem_read8(segment, offset);
     mem_write8(segment, offset, static_cast<std::uint8_t>(latched & colour));
 }
 
-void glyph_direct(const font_table& font, int cell_rows, std::uint8_t c, std::int16_t x, std::int16_t y) {
+void glyph_direct(const font_table& font, int cell_rows, std::uint8_t c, std::int16_t x,
+                  std::int16_t y)
+{
     const cell_job job = prepare(font, cell_rows, c, x, y);
-    if (!job.at.accepted) return;
+    if (!job.at.accepted)
+        return;
     const cell_place& p = job.at;
     const font_cell& g = *job.glyph;
     const std::uint8_t fg = job.fg, bg = job.bg;
-    gc_write(5, 0x0A);   // write mode 2, read mode 1
+    gc_write(5, 0x0A);  // write mode 2, read mode 1
     gc_write(0, 0);
     gc_write(7, 0);
     gc_write(1, 0);
-    gc_write(3, 0);      // replace
+    gc_write(3, 0);  // replace
     std::uint16_t segment = draw_page_segment;
-    if (display_kind == 0 && draw_to_screen == 1) segment ^= 0x0800;   // the page shown
+    if (display_kind == 0 && draw_to_screen == 1)
+        segment ^= 0x0800;  // the page shown
     for (int r = 0; r < p.rows; ++r) {
         const std::uint16_t at = static_cast<std::uint16_t>(p.offset + r * row_bytes);
         const row_bits b = split_row(g[r], p.shift);
@@ -130,10 +154,12 @@ void glyph_direct(const font_table& font, int cell_rows, std::uint8_t c, std::in
         if (p.shift != 0) {
             const std::uint16_t next = static_cast<std::uint16_t>(at + 1);
             write_masked(segment, next, b.right_glyph, fg);
-            write_masked(segment, next, static_cast<std::uint8_t>(b.right_cell & ~b.right_glyph), bg);
+            write_masked(segment, next, static_cast<std::uint8_t>(b.right_cell & ~b.right_glyph),
+                         bg);
         }
     }
-    if (display_kind == 0) gc_write(5, 2);   // write mode 2, read mode 0 for the star plotter
+    if (display_kind == 0)
+        gc_write(5, 2);  // write mode 2, read mode 0 for the star plotter
     gc_write(7, 0x0F);
     gc_write(8, 0xFF);
 }
@@ -145,17 +171,35 @@ bool direct_target() { return display_kind == 0 || draw_to_screen == 1; }
 
 }  // namespace
 
-void draw_glyph_large_direct(std::uint8_t c, std::int16_t x, std::int16_t y) { glyph_direct(font_8x8, large_rows, c, x, y); }
-void draw_glyph_small_direct(std::uint8_t c, std::int16_t x, std::int16_t y) { glyph_direct(font_5x6, small_rows, c, x, y); }
-void draw_glyph_large_planes(std::uint8_t c, std::int16_t x, std::int16_t y) { glyph_planes(font_8x8, large_rows, c, x, y); }
-void draw_glyph_small_planes(std::uint8_t c, std::int16_t x, std::int16_t y) { glyph_planes(font_5x6, small_rows, c, x, y); }
-
-void put_char_large(std::uint8_t c, std::int16_t x, std::int16_t y) {
-    if (direct_target()) draw_glyph_large_direct(c, x, y);
-    else draw_glyph_large_planes(c, x, y);
+void draw_glyph_large_direct(std::uint8_t c, std::int16_t x, std::int16_t y)
+{
+    glyph_direct(font_8x8, large_rows, c, x, y);
+}
+void draw_glyph_small_direct(std::uint8_t c, std::int16_t x, std::int16_t y)
+{
+    glyph_direct(font_5x6, small_rows, c, x, y);
+}
+void draw_glyph_large_planes(std::uint8_t c, std::int16_t x, std::int16_t y)
+{
+    glyph_planes(font_8x8, large_rows, c, x, y);
+}
+void draw_glyph_small_planes(std::uint8_t c, std::int16_t x, std::int16_t y)
+{
+    glyph_planes(font_5x6, small_rows, c, x, y);
 }
 
-void put_char_small(std::uint8_t c, std::int16_t x, std::int16_t y) {
-    if (direct_target()) draw_glyph_small_direct(c, x, y);
-    else draw_glyph_small_planes(c, x, y);
+void put_char_large(std::uint8_t c, std::int16_t x, std::int16_t y)
+{
+    if (direct_target())
+        draw_glyph_large_direct(c, x, y);
+    else
+        draw_glyph_large_planes(c, x, y);
+}
+
+void put_char_small(std::uint8_t c, std::int16_t x, std::int16_t y)
+{
+    if (direct_target())
+        draw_glyph_small_direct(c, x, y);
+    else
+        draw_glyph_small_planes(c, x, y);
 }

@@ -30,15 +30,31 @@ constexpr double fly_out_far_ly = 25000.0, fly_out_near_ly = 10000.0;
 
 // Key codes of the extended keys.
 enum : std::int16_t {
-    key_shift_tab = 271, key_f1 = 315, key_f10 = 324, key_home = 327, key_up = 328,
-    key_pgup = 329, key_left = 331, key_right = 333, key_end = 335, key_down = 336,
-    key_pgdn = 337, key_ins = 338, key_ctrl_left = 371, key_ctrl_right = 372,
-    key_ctrl_up = 397, key_ctrl_down = 401, key_alt_up = 408, key_alt_left = 411,
-    key_alt_right = 413, key_alt_down = 416,
+    key_shift_tab = 271,
+    key_f1 = 315,
+    key_f10 = 324,
+    key_home = 327,
+    key_up = 328,
+    key_pgup = 329,
+    key_left = 331,
+    key_right = 333,
+    key_end = 335,
+    key_down = 336,
+    key_pgdn = 337,
+    key_ins = 338,
+    key_ctrl_left = 371,
+    key_ctrl_right = 372,
+    key_ctrl_up = 397,
+    key_ctrl_down = 401,
+    key_alt_up = 408,
+    key_alt_left = 411,
+    key_alt_right = 413,
+    key_alt_down = 416,
 };
 
 void clears_key() { key_redraw = 0; }
-void clears_both() {
+void clears_both()
+{
     key_redraw = 0;
     pointer_key = 0;
 }
@@ -48,19 +64,22 @@ bool has_386_or_coprocessor() { return cpu_is_386 == 1 || coprocessor_present();
 double warp_speed() { return warp_speeds[warp_index]; }
 
 // A key with the second code of an extended key as 256 plus it.
-std::int16_t read_key() {
+std::int16_t read_key()
+{
     const int c = getch();
     return static_cast<std::int16_t>(c != 0 ? c : 256 + getch());
 }
 
 // Lines rewritten on the visible screen, outside a frame.
-void rewrite_on_screen(void (*line)()) {
+void rewrite_on_screen(void (*line)())
+{
     draw_to_screen = 1;
     line();
     draw_to_screen = 0;
 }
 
-void rewrite_bottom_line_with_pointer_hidden() {
+void rewrite_bottom_line_with_pointer_hidden()
+{
     hide_pointer_if_enabled();
     rewrite_on_screen(draw_sun_line);
     show_pointer_if_enabled();
@@ -69,46 +88,56 @@ void rewrite_bottom_line_with_pointer_hidden() {
 // ---- motions -------------------------------------------------------------------
 
 using rotation = void (*)(view_frame&, double);
-constexpr rotation rotations[6] = {pitch_up, pitch_down, yaw_right, yaw_left,
-                                   roll_clockwise, roll_anticlockwise};
+constexpr rotation rotations[6] = {pitch_up, pitch_down,     yaw_right,
+                                   yaw_left, roll_clockwise, roll_anticlockwise};
 
 // Moves 6 to 9: up (-down), down, right, left (-right).
-dvec3 move_direction(int motion) {
+dvec3 move_direction(int motion)
+{
     switch (motion) {
-    case motion_move_up: return dvec3_negated(viewer_frame.down);
-    case motion_move_down: return viewer_frame.down;
-    case motion_move_right: return viewer_frame.right;
-    default: return dvec3_negated(viewer_frame.right);
+        case motion_move_up:
+            return dvec3_negated(viewer_frame.down);
+        case motion_move_down:
+            return viewer_frame.down;
+        case motion_move_right:
+            return viewer_frame.right;
+        default:
+            return dvec3_negated(viewer_frame.right);
     }
 }
 
 int partner(int motion) { return motion ^ 1; }
 
-void toggle_motion(int motion) {
+void toggle_motion(int motion)
+{
     motion_toggles[motion] = motion_toggles[motion] ? 0 : 1;
     motion_toggles[partner(motion)] = 0;
 }
 
 void stop_pair(int motion) { motion_toggles[motion] = motion_toggles[partner(motion)] = 0; }
 
-void step_rotation(int motion, double angle_deg) {
+void step_rotation(int motion, double angle_deg)
+{
     stop_pair(motion);
     rotations[motion](viewer_frame, angle_deg);
 }
 
-void move_viewer(dvec3 direction, double distance) {
+void move_viewer(dvec3 direction, double distance)
+{
     dpoint3_add_scaled(viewer_position, direction, distance);
     update_after_move();
 }
 
-void step_move(int motion) {
+void step_move(int motion)
+{
     stop_pair(motion);
     move_viewer(move_direction(motion), warp_speed());
 }
 
 // The arrow keys: with a Shift key held they switch the motion, otherwise
 // they make one step.
-void arrow(int motion) {
+void arrow(int motion)
+{
     if (shift_held()) {
         toggle_motion(motion);
         clears_key();
@@ -118,27 +147,32 @@ void arrow(int motion) {
 }
 
 // Ctrl and Alt arrows always switch.
-void switch_rotation(int motion) {
+void switch_rotation(int motion)
+{
     toggle_motion(motion);
     clears_key();
 }
 
-bool any_motion_on() {
+bool any_motion_on()
+{
     for (std::uint8_t m : motion_toggles)
-        if (m) return true;
+        if (m)
+            return true;
     return auto_flight != 0 || exploring != 0;
 }
 
 // ---- commands ------------------------------------------------------------------
 
-void fly_out(double distance_ly) {
+void fly_out(double distance_ly)
+{
     double s = dvec3_length(viewer_position) * ly_per_unit / distance_ly;
     if (s == 0.0) {
         // At the Sun itself the line is undefined: step back first.
         dpoint3_add_scaled(viewer_position, viewer_frame.forward, -one_au);
         s = dvec3_length(viewer_position) * ly_per_unit / distance_ly;
     }
-    const dpoint3 target = dpoint3_make(viewer_position.x / s, viewer_position.y / s, viewer_position.z / s);
+    const dpoint3 target =
+        dpoint3_make(viewer_position.x / s, viewer_position.y / s, viewer_position.z / s);
     fly_to_point(target, step_parameters.fly_steps);
     if (dpoint3_dot(dpoint3_sub(sun_point, viewer_position), viewer_frame.forward) < 0) {
         viewer_frame.right = dvec3_negated(viewer_frame.right);
@@ -148,29 +182,36 @@ void fly_out(double distance_ly) {
     }
 }
 
-void half_turn() {
+void half_turn()
+{
     viewer_frame.right = dvec3_negated(viewer_frame.right);
     viewer_frame.forward = dvec3_negated(viewer_frame.forward);
 }
 
-void mirror_through_sun() {
+void mirror_through_sun()
+{
     viewer_position = dpoint3_negated(viewer_position);
     half_turn();
 }
 
-void animated_half_turn() {
+void animated_half_turn()
+{
     for (int i = 0; i < reverse_steps; ++i) {
         yaw_right(viewer_frame, reverse_step_deg);
         frame_view_draw();
     }
 }
 
-void reverse() {
-    if (fast_mode) half_turn();
-    else animated_half_turn();
+void reverse()
+{
+    if (fast_mode)
+        half_turn();
+    else
+        animated_half_turn();
 }
 
-void reverse_through_sun() {
+void reverse_through_sun()
+{
     if (fast_mode) {
         mirror_through_sun();
         update_after_move();
@@ -181,8 +222,10 @@ void reverse_through_sun() {
     }
 }
 
-void double_distance() {
-    dpoint3 target = dpoint3_make(viewer_position.x * 2.0, viewer_position.y * 2.0, viewer_position.z * 2.0);
+void double_distance()
+{
+    dpoint3 target =
+        dpoint3_make(viewer_position.x * 2.0, viewer_position.y * 2.0, viewer_position.z * 2.0);
     const double length = dvec3_length(target);
     if (length * ly_per_unit > fly_out_far_ly) {
         const double scale = far_flight_limit / length;
@@ -192,54 +235,66 @@ void double_distance() {
     clears_both();
 }
 
-void face_sun() {
+void face_sun()
+{
     face_point(sun_point, step_parameters.turn_steps);
     clears_both();
 }
 
-void goto_sun() {
+void goto_sun()
+{
     goto_star(0, step_parameters.fly_steps);
     clears_both();
 }
 
 // Without a nearest star there is nothing to turn or fly to.
-void face_nearest() {
-    if (nearest_four[0] != no_star) face_point(star_position(nearest_four[0]), step_parameters.turn_steps);
+void face_nearest()
+{
+    if (nearest_four[0] != no_star)
+        face_point(star_position(nearest_four[0]), step_parameters.turn_steps);
     clears_both();
 }
 
-void goto_nearest() {
-    if (nearest_four[0] != no_star) goto_star(nearest_four[0], step_parameters.fly_steps);
+void goto_nearest()
+{
+    if (nearest_four[0] != no_star)
+        goto_star(nearest_four[0], step_parameters.fly_steps);
     clears_both();
 }
 
-void pick_and(std::uint8_t find) {
+void pick_and(std::uint8_t find)
+{
     hide_pointer_if_enabled();
     pointer_already_hidden = 1;
     const std::int16_t k = pick_star();
-    if (k == -1) return;
-    if (find && use_mouse) move_pointer(projection_centre_x, projection_centre_y);
+    if (k == -1)
+        return;
+    if (find && use_mouse)
+        move_pointer(projection_centre_x, projection_centre_y);
     find_or_goto_star(k, find);
     clears_both();
 }
 
-void toggle_auto_flight() {
+void toggle_auto_flight()
+{
     if (has_386_or_coprocessor()) {
         flight_direction = viewer_frame.forward;
         auto_flight = static_cast<std::int16_t>(1 - auto_flight);
         reset_ahead_flags();
         update_after_move();
         if (auto_flight == 0) {
-            for (void (*line)() : {draw_sun_line, draw_nearest_line, draw_near2_line, draw_near3_line,
-                                   draw_near4_line})
+            for (void (*line)() : {draw_sun_line, draw_nearest_line, draw_near2_line,
+                                   draw_near3_line, draw_near4_line})
                 rewrite_on_screen(line);
         }
     }
     clears_both();
 }
 
-void toggle_explore(std::uint8_t mode) {
-    if (cpu_is_386 != 1) return;
+void toggle_explore(std::uint8_t mode)
+{
+    if (cpu_is_386 != 1)
+        return;
     exploring = exploring ? 0 : 1;
     if (exploring) {
         explore_mode = mode;
@@ -250,7 +305,8 @@ void toggle_explore(std::uint8_t mode) {
     }
 }
 
-void toggle_fast_mode() {
+void toggle_fast_mode()
+{
     if (has_386_or_coprocessor()) {
         fast_mode = fast_mode ? 0 : 1;
         set_step_parameters();
@@ -259,12 +315,14 @@ void toggle_fast_mode() {
     clears_both();
 }
 
-void toggle_titles() {
+void toggle_titles()
+{
     titles_on = titles_on ? 0 : 1;
     title_count = 0;
 }
 
-void more_titles() {
+void more_titles()
+{
     if (titles_level == titles_level_max) {
         titles_level = 0;
         title_count = 0;
@@ -274,49 +332,62 @@ void more_titles() {
     titles_on = 1;
 }
 
-void fewer_titles() {
-    titles_level = titles_level == 0 ? titles_level_max : static_cast<std::uint8_t>(titles_level - 1);
+void fewer_titles()
+{
+    titles_level =
+        titles_level == 0 ? titles_level_max : static_cast<std::uint8_t>(titles_level - 1);
     title_count = 0;
     titles_on = 1;
 }
 
 void switch_toggle(int toggle) { display_toggles[toggle] = display_toggles[toggle] ? 0 : 1; }
 
-void switch_bland() {
+void switch_bland()
+{
     switch_toggle(toggle_bland);
     status_colour = display_toggles[toggle_bland] ? 0 : 6;
     status_background = display_toggles[toggle_bland] ? 2 : 8;
 }
 
-void darker_palette() {
-    if (palette_number > palette_first) --palette_number;
+void darker_palette()
+{
+    if (palette_number > palette_first)
+        --palette_number;
     load_dac_palette();
     clears_key();
 }
 
-void lighter_palette() {
-    if (palette_number < palette_last) ++palette_number;
+void lighter_palette()
+{
+    if (palette_number < palette_last)
+        ++palette_number;
     load_dac_palette();
     clears_both();
 }
 
-void centre_pointer() {
-    if (use_mouse) move_pointer(projection_centre_x, projection_centre_y);
+void centre_pointer()
+{
+    if (use_mouse)
+        move_pointer(projection_centre_x, projection_centre_y);
     clears_both();
 }
 
-void next_menu_mode() {
-    display_toggles[toggle_menu_mode] = static_cast<std::uint8_t>((display_toggles[toggle_menu_mode] + 1) % 3);
+void next_menu_mode()
+{
+    display_toggles[toggle_menu_mode] =
+        static_cast<std::uint8_t>((display_toggles[toggle_menu_mode] + 1) % 3);
 }
 
-void discard_button_counts() {
+void discard_button_counts()
+{
     for (std::int16_t b = 0; b < 2; ++b) {
         button_presses(b);
         button_releases(b);
     }
 }
 
-void switch_mouse() {
+void switch_mouse()
+{
     if (use_mouse) {
         hide_pointer();
         use_mouse = 0;
@@ -330,7 +401,8 @@ void switch_mouse() {
 }
 
 // The first press only stops what is running; the next one asks.
-void quit() {
+void quit()
+{
     if (any_motion_on()) {
         stop_motions();
         update_after_move();
@@ -338,8 +410,10 @@ void quit() {
     }
     quit_requested = 1;
     confirm_quit();
-    if (quit_requested) clears_key();
-    else update_after_move();
+    if (quit_requested)
+        clears_key();
+    else
+        update_after_move();
 }
 
 // ---- the table -------------------------------------------------------------------
@@ -349,13 +423,41 @@ struct command {
     void (*run)();
 };
 
-template <int motion> void arrow_key() { arrow(motion); }
-template <int motion> void switch_key() { switch_rotation(motion); }
-template <int motion> void big_turn_key() { step_rotation(motion, big_turn_deg); }
-template <int motion> void small_turn_key() { step_rotation(motion, step_parameters.step_angle); }
-template <int motion> void toggle_key() { toggle_motion(motion); }
-template <int motion> void move_key() { step_move(motion); }
-template <int toggle> void status_key() { switch_toggle(toggle); }
+template <int motion>
+void arrow_key()
+{
+    arrow(motion);
+}
+template <int motion>
+void switch_key()
+{
+    switch_rotation(motion);
+}
+template <int motion>
+void big_turn_key()
+{
+    step_rotation(motion, big_turn_deg);
+}
+template <int motion>
+void small_turn_key()
+{
+    step_rotation(motion, step_parameters.step_angle);
+}
+template <int motion>
+void toggle_key()
+{
+    toggle_motion(motion);
+}
+template <int motion>
+void move_key()
+{
+    step_move(motion);
+}
+template <int toggle>
+void status_key()
+{
+    switch_toggle(toggle);
+}
 
 void warp_forward() { move_viewer(viewer_frame.forward, warp_speed()); }
 void warp_back() { move_viewer(viewer_frame.forward, -warp_speed()); }
@@ -364,25 +466,32 @@ void micro_back() { move_viewer(viewer_frame.forward, -tenth_ly); }
 void impulse_forward() { move_viewer(viewer_frame.forward, hundredth_ly); }
 void impulse_back() { move_viewer(viewer_frame.forward, -hundredth_ly); }
 
-void halfway() {
-    fly_to_point(dpoint3_make(viewer_position.x * 0.5, viewer_position.y * 0.5, viewer_position.z * 0.5),
-                 step_parameters.fly_steps);
+void halfway()
+{
+    fly_to_point(
+        dpoint3_make(viewer_position.x * 0.5, viewer_position.y * 0.5, viewer_position.z * 0.5),
+        step_parameters.fly_steps);
     clears_both();
 }
 
 void extreme() { fly_out(fly_out_far_ly); }
-void extreme_through_sun() {
+void extreme_through_sun()
+{
     mirror_through_sun();
     fly_out(fly_out_far_ly);
 }
 void fly_out_near() { fly_out(fly_out_near_ly); }
 
-void home() {
-    if (shift_held()) face_sun();
-    else goto_sun();
+void home()
+{
+    if (shift_held())
+        face_sun();
+    else
+        goto_sun();
 }
 
-void flip_flight() {
+void flip_flight()
+{
     flight_reversed = static_cast<std::int16_t>(1 - flight_reversed);
     clears_both();
 }
@@ -476,7 +585,8 @@ static_assert(sizeof command_keys / sizeof command_keys[0] == 81);
 
 }  // namespace
 
-bool run_command(std::int16_t key) {
+bool run_command(std::int16_t key)
+{
     for (const command& c : command_keys) {
         if (c.key == key) {
             c.run();
@@ -486,26 +596,32 @@ bool run_command(std::int16_t key) {
     return false;
 }
 
-void set_step_parameters() {
+void set_step_parameters()
+{
     constexpr step_parameter_block smooth = {20, 20, 20, 10, 5, 2.0f, 1.0f};
     constexpr step_parameter_block fast = {1, 1, 10, 5, 1, 5.0f, 2.0f};
     step_parameters = fast_mode ? fast : smooth;
 }
 
-void stop_motions() {
-    for (std::uint8_t& m : motion_toggles) m = 0;
+void stop_motions()
+{
+    for (std::uint8_t& m : motion_toggles)
+        m = 0;
     auto_flight = 0;
     exploring = 0;
 }
 
-void apply_motions() {
+void apply_motions()
+{
     for (int m = motion_pitch_up; m <= motion_roll_anticlockwise; ++m) {
-        if (!motion_toggles[m]) continue;
+        if (!motion_toggles[m])
+            continue;
         rotations[m](viewer_frame, step_parameters.motion_angle);
         motions_ran = 1;
     }
     for (int m = motion_move_up; m <= motion_move_left; ++m) {
-        if (!motion_toggles[m]) continue;
+        if (!motion_toggles[m])
+            continue;
         move_viewer(move_direction(m), warp_speed());
         motions_ran = 1;
     }
@@ -519,7 +635,8 @@ void apply_motions() {
     }
 }
 
-void process_input() {
+void process_input()
+{
     key_redraw = 1;
     motions_ran = 0;
     pointer_key = handle_mouse(1);
@@ -539,7 +656,8 @@ void process_input() {
     view_changed = (key_redraw || motions_ran || pointer_key) ? 1 : 0;
 }
 
-void confirm_quit() {
+void confirm_quit()
+{
     text_colour = status_colour;
     text_background = status_background;
     auto discard_presses = [] {
@@ -550,7 +668,7 @@ void confirm_quit() {
     };
     discard_presses();
     draw_to_screen = 1;
-    static const char spaces[] = "                                   ";   // 35
+    static const char spaces[] = "                                   ";  // 35
     draw_text_large_n(188, static_cast<std::int16_t>(projection_centre_y - 12), spaces, 80);
     draw_text_large_n(188, static_cast<std::int16_t>(projection_centre_y - 4),
                       " Do you really want to exit? (Y/N) ", 80);
@@ -559,17 +677,22 @@ void confirm_quit() {
     if (kbhit()) {
         read_key();
         delay(1000);
-        if (kbhit()) read_key();
+        if (kbhit())
+            read_key();
     }
     discard_presses();
     std::int16_t answer = 0;
     while (answer == 0 && window_closed == 0) {
         if (use_mouse) {
-            if (button_presses(0)) answer = 13;
-            if (button_presses(1)) answer = 'n';
+            if (button_presses(0))
+                answer = 13;
+            if (button_presses(1))
+                answer = 'n';
         }
-        if (kbhit()) answer = read_key();
+        if (kbhit())
+            answer = read_key();
     }
-    if (answer == 'N' || answer == 'n') quit_requested = 0;
+    if (answer == 'N' || answer == 'n')
+        quit_requested = 0;
     draw_to_screen = 0;
 }

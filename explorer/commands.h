@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-void process_input();          // one input step; sets view_changed
-void apply_motions();          // continuous motions, automatic flight, exploring, once
-void set_step_parameters();    // frame counts and angles for fast_mode
-void stop_motions();           // every motion, automatic flight and exploring off
-void confirm_quit();           // the exit question; clears quit_requested on "n"
+void process_input();        // one input step; sets view_changed
+void apply_motions();        // continuous motions, automatic flight, exploring, once
+void set_step_parameters();  // frame counts and angles for fast_mode
+void stop_motions();         // every motion, automatic flight and exploring off
+void confirm_quit();         // the exit question; clears quit_requested on "n"
 
 // Runs the command bound to a key code (a character, or 256 plus the scan
 // code of an extended key); false when no command is bound to it.

@@ -22,7 +22,8 @@ extern const font_table font_5x6;
 // characters separated by one space, '#' ink and '.' paper; each glyph is
 // `width` pixels wide starting at bit `first_bit`.
 constexpr font_cell font_parse_glyph(const char* const* lines, int glyph_in_line, int rows,
-                                     int width, int first_bit) {
+                                     int width, int first_bit)
+{
     font_cell cell{};
     for (int r = 0; r < rows; ++r) {
         const char* line = lines[r];

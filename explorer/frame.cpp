@@ -11,35 +11,45 @@
 #include "explorer/titles.h"
 #include "explorer/video.h"
 
-void frame_view_update_draw() {
+void frame_view_update_draw()
+{
     load_view();
     update_and_project();
     draw_frame();
 }
 
-void frame_update_draw() {
+void frame_update_draw()
+{
     update_after_move();
     project_stars();
     draw_frame();
 }
 
-void frame_view_draw() {
+void frame_view_draw()
+{
     load_view();
     project_stars();
     draw_frame();
 }
 
-void plot_stars() {
-    if (cpu_is_386 == 1) plot_stars_386();
-    else plot_stars_8086();
+void plot_stars()
+{
+    if (cpu_is_386 == 1)
+        plot_stars_386();
+    else
+        plot_stars_8086();
 }
 
-void clear_planes() {
-    if (cpu_is_386 == 1) clear_planes_386();
-    else clear_planes_8086();
+void clear_planes()
+{
+    if (cpu_is_386 == 1)
+        clear_planes_386();
+    else
+        clear_planes_8086();
 }
 
-void draw_frame() {
+void draw_frame()
+{
     project_near_stars();
     brighten_special_stars();
     // In automatic flight with nothing near, the sky is left empty.
@@ -59,9 +69,11 @@ void draw_frame() {
     present_frame();
 }
 
-void present_frame() {
+void present_frame()
+{
     // The pointer must not stand in the picture being copied or flipped.
-    if (pointer_already_hidden == 0) hide_pointer_if_enabled();
+    if (pointer_already_hidden == 0)
+        hide_pointer_if_enabled();
     if (display_kind != 0) {
         blit_planes();
         shown_page ^= 1;

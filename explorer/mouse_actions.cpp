@@ -6,10 +6,14 @@
 
 std::int16_t handle_mouse(std::uint8_t) { return 0; }
 
-void show_pointer_if_enabled() {
-    if (use_mouse) show_pointer();
+void show_pointer_if_enabled()
+{
+    if (use_mouse)
+        show_pointer();
 }
 
-void hide_pointer_if_enabled() {
-    if (use_mouse) hide_pointer();
+void hide_pointer_if_enabled()
+{
+    if (use_mouse)
+        hide_pointer();
 }

@@ -6,11 +6,39 @@
 
 const std::uint16_t pointer_masks[32] = {
     // screen mask
-    0xFFFF, 0xFFFF, 0xFFFF, 0xEFF7, 0xF7EF, 0xFBDF, 0xFFFF, 0xFFFF,
-    0xFFFF, 0xFFFF, 0xFBDF, 0xF7EF, 0xEFF7, 0xFFFF, 0xFFFF, 0xFFFF,
+    0xFFFF,
+    0xFFFF,
+    0xFFFF,
+    0xEFF7,
+    0xF7EF,
+    0xFBDF,
+    0xFFFF,
+    0xFFFF,
+    0xFFFF,
+    0xFFFF,
+    0xFBDF,
+    0xF7EF,
+    0xEFF7,
+    0xFFFF,
+    0xFFFF,
+    0xFFFF,
     // cursor mask
-    0x0000, 0x0000, 0x0000, 0x1008, 0x0810, 0x0420, 0x0000, 0x0000,
-    0x0000, 0x0000, 0x0420, 0x0810, 0x1008, 0x0000, 0x0000, 0x0000,
+    0x0000,
+    0x0000,
+    0x0000,
+    0x1008,
+    0x0810,
+    0x0420,
+    0x0000,
+    0x0000,
+    0x0000,
+    0x0000,
+    0x0420,
+    0x0810,
+    0x1008,
+    0x0000,
+    0x0000,
+    0x0000,
 };
 
 namespace {
@@ -22,19 +50,23 @@ constexpr std::int16_t up_down_mickeys = 5;
 
 // A press counts once the button is up again. Closing the window ends the
 // wait, since no release may ever come.
-void wait_for_release(std::int16_t button) {
+void wait_for_release(std::int16_t button)
+{
     while (button_releases(button) == 0 && window_closed == 0) {
     }
 }
 
 }  // namespace
 
-void init_mouse() {
+void init_mouse()
+{
     has_mouse = static_cast<std::int16_t>(mouse_reset());
-    if (has_mouse != 0) mouse_set_graphics_pointer(8, 8, pointer_masks);
+    if (has_mouse != 0)
+        mouse_set_graphics_pointer(8, 8, pointer_masks);
 }
 
-void read_mouse(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) {
+void read_mouse(std::int16_t& x, std::int16_t& y, std::int16_t& buttons)
+{
     std::uint16_t held = 0;
     mouse_get_state(x, y, held);
     buttons = static_cast<std::int16_t>(held);
@@ -42,18 +74,21 @@ void read_mouse(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) {
 
 void move_pointer(std::int16_t x, std::int16_t y) { mouse_set_position(x, y); }
 
-std::int16_t button_presses(std::int16_t button) {
+std::int16_t button_presses(std::int16_t button)
+{
     return static_cast<std::int16_t>(mouse_button_presses(static_cast<std::uint16_t>(button)));
 }
 
-std::int16_t button_releases(std::int16_t button) {
+std::int16_t button_releases(std::int16_t button)
+{
     return static_cast<std::int16_t>(mouse_button_releases(static_cast<std::uint16_t>(button)));
 }
 
 void show_pointer() { mouse_show(); }
 void hide_pointer() { mouse_hide(); }
 
-std::int16_t picker_mouse_key() {
+std::int16_t picker_mouse_key()
+{
     for (std::int16_t button = 0; button < 2; ++button) {
         if (button_presses(button) != 0) {
             wait_for_release(button);
@@ -66,16 +101,19 @@ std::int16_t picker_mouse_key() {
         const int sum = picker_motion_x + h;
         if (sum >= across_mickeys || sum <= -across_mickeys) {
             picker_motion_x = picker_motion_y = 0;
-            return sum > 0 ? key_right : key_left;   // the vertical motion of this read is dropped
+            return sum > 0 ? key_right : key_left;  // the vertical motion of this read is dropped
         }
         picker_motion_x = static_cast<std::int16_t>(sum);
     }
-    if (v == 0) return 0;
+    if (v == 0)
+        return 0;
     // At a key the sum is taken back rather than reset: slow motion builds
     // up once, then every further read in the same direction gives a key.
     const int sum = picker_motion_y + v;
-    if (sum >= up_down_mickeys) return key_down;
-    if (sum <= -up_down_mickeys) return key_up;
+    if (sum >= up_down_mickeys)
+        return key_down;
+    if (sum <= -up_down_mickeys)
+        return key_up;
     picker_motion_y = static_cast<std::int16_t>(sum);
     return 0;
 }

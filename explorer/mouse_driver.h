@@ -9,7 +9,7 @@
 // leftmost pixel: four strokes pointing at the hot spot (8, 8).
 extern const std::uint16_t pointer_masks[32];
 
-void init_mouse();                               // sets has_mouse; installs the pointer
+void init_mouse();  // sets has_mouse; installs the pointer
 void read_mouse(std::int16_t& x, std::int16_t& y, std::int16_t& buttons);
 void move_pointer(std::int16_t x, std::int16_t y);
 std::int16_t button_presses(std::int16_t button);  // since the last call (0 left, 1 right)

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double cone_cosine = 0.61;   // about 52 degrees round the view axis
+constexpr double cone_cosine = 0.61;  // about 52 degrees round the view axis
 constexpr float spread_divisor = 4.5f;
 constexpr float near_scale_x = 480.0f;
 constexpr int centre_tolerance = 4;
@@ -25,17 +25,21 @@ constexpr special_star special_stars[] = {
     {23, 1}, {31, 2}, {32, 2}, {33, 1}, {34, 1}, {35, 1}, {36, 1}, {102, 1}, {103, 1}, {104, 1},
 };
 
-int centre_distance(std::int16_t k) {
-    return std::abs(screen_x[k] - projection_centre_x) + std::abs(screen_y[k] - projection_centre_y);
+int centre_distance(std::int16_t k)
+{
+    return std::abs(screen_x[k] - projection_centre_x) +
+           std::abs(screen_y[k] - projection_centre_y);
 }
 
 }  // namespace
 
-void project_near_star(std::int16_t k) {
-    if (brightness_class[k] != 255) return;
+void project_near_star(std::int16_t k)
+{
+    if (brightness_class[k] != 255)
+        return;
     const dpoint3 d = dpoint3_sub(star_position(k), viewer_position);
     if (dvec3_length(d) < one_au / 10) {
-        brightness_class[k] = 0;   // the viewer is all but inside it
+        brightness_class[k] = 0;  // the viewer is all but inside it
         return;
     }
     const dvec3 v = dvec3_unit_of(d.x, d.y, d.z);
@@ -51,31 +55,41 @@ void project_near_star(std::int16_t k) {
     // Inside the cone both stay within a few screens, so they fit 16 bits.
     screen_x[k] = static_cast<std::int16_t>(x);
     screen_y[k] = static_cast<std::int16_t>(y);
-    if (screen_x[k] < 0 || screen_x[k] >= screen_width || screen_y[k] < 0 || screen_y[k] >= screen_height)
+    if (screen_x[k] < 0 || screen_x[k] >= screen_width || screen_y[k] < 0 ||
+        screen_y[k] >= screen_height)
         brightness_class[k] = 0;
 }
 
-void project_near_stars() {
+void project_near_stars()
+{
     const std::int16_t nearest = nearest_four[0];
     if (nearest != no_star && centre_star == nearest && brightness_class[nearest] == 255)
         centre_star = previous_centre_star;
     for (std::int16_t k : nearest_four)
-        if (k != no_star) project_near_star(k);
-    if (nearest != no_star && brightness_class[nearest] != 0 && centre_distance(nearest) <= centre_tolerance)
+        if (k != no_star)
+            project_near_star(k);
+    if (nearest != no_star && brightness_class[nearest] != 0 &&
+        centre_distance(nearest) <= centre_tolerance)
         centre_star = nearest;
 }
 
-void brighten_star(std::int16_t k, std::int16_t amount) {
+void brighten_star(std::int16_t k, std::int16_t amount)
+{
     const std::uint8_t c = brightness_class[k];
-    if (c == 0 || c == 255) return;
+    if (c == 0 || c == 255)
+        return;
     brightness_class[k] = static_cast<std::uint8_t>(c + amount > 7 ? 7 : c + amount);
 }
 
-void brighten_special_stars() {
-    for (const special_star& s : special_stars) brighten_star(s.star, s.raised_by);
+void brighten_special_stars()
+{
+    for (const special_star& s : special_stars)
+        brighten_star(s.star, s.raised_by);
 }
 
-void reset_ahead_flags() {
-    if (cpu_is_386 == 1) flag_all_ahead();
+void reset_ahead_flags()
+{
+    if (cpu_is_386 == 1)
+        flag_all_ahead();
     ahead_axis = viewer_frame.forward;
 }

@@ -6,7 +6,8 @@
 #include "explorer/mouse_actions.h"
 #include "explorer/state.h"
 
-void play_opening() {
+void play_opening()
+{
     frame_update_draw();
     if (has_mouse != 0) {
         use_mouse = 1;

@@ -85,7 +85,7 @@ struct star_catalogue_in_use {
     const std::int32_t* y;
     const std::int32_t* z;
     const std::uint32_t* luminosity;
-    int stars;   // entries of y, z and luminosity
+    int stars;  // entries of y, z and luminosity
 };
 extern star_catalogue_in_use catalogue;
 void point_catalogue_at_data();

@@ -12,51 +12,67 @@
 
 namespace {
 
-constexpr std::uint32_t near_limit_ly2 = 16;   // 4 light years, squared
+constexpr std::uint32_t near_limit_ly2 = 16;  // 4 light years, squared
 constexpr std::uint32_t class_thresholds[6] = {30, 100, 232, 600, 1550, 3500};
 constexpr std::uint64_t empty_key = ~std::uint64_t{0};
 constexpr float frame_word_scale = 32760.0f;
 // The combined pass keeps the horizontal values of VGA, which EGA shares.
 constexpr std::int16_t flight_scale_x = 7680, flight_centre_x = 320, flight_width = 640;
 
-std::int32_t saturate_int32(std::int64_t v) {
-    if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+std::int32_t saturate_int32(std::int64_t v)
+{
+    if (v > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (v < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(v);
 }
 
 // Truncation toward zero, saturating; NaN gives 0.
-std::int32_t truncate_int32(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
-    if (v <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+std::int32_t truncate_int32(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483647.0)
+        return std::numeric_limits<std::int32_t>::max();
+    if (v <= -2147483648.0)
+        return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(v);
 }
 
-std::uint32_t truncate_uint32(double v) {
-    if (!(v > 0.0)) return 0;
-    if (v >= 4294967295.0) return std::numeric_limits<std::uint32_t>::max();
+std::uint32_t truncate_uint32(double v)
+{
+    if (!(v > 0.0))
+        return 0;
+    if (v >= 4294967295.0)
+        return std::numeric_limits<std::uint32_t>::max();
     return static_cast<std::uint32_t>(v);
 }
 
-std::int16_t truncate_int16(double v) {
+std::int16_t truncate_int16(double v)
+{
     const std::int32_t w = truncate_int32(v);
-    if (w > 32767) return 32767;
-    if (w < -32768) return -32768;
+    if (w > 32767)
+        return 32767;
+    if (w < -32768)
+        return -32768;
     return static_cast<std::int16_t>(w);
 }
 
-std::uint32_t luminosity_of(int i) {
+std::uint32_t luminosity_of(int i)
+{
     const std::uint32_t l = catalogue.luminosity[i];
     return l < luminosity_floor ? luminosity_floor : l;
 }
 
 // 1 to 7 by the ratio of luminosity to squared distance.
-std::uint8_t class_by_ratio(std::uint32_t luminosity, std::uint32_t d2) {
+std::uint8_t class_by_ratio(std::uint32_t luminosity, std::uint32_t d2)
+{
     const std::uint32_t q = luminosity / d2;
     std::uint8_t c = 1;
     for (std::uint32_t t : class_thresholds)
-        if (q >= t) ++c;
+        if (q >= t)
+            ++c;
     return c;
 }
 
@@ -66,30 +82,35 @@ struct relative {
     std::int32_t x, y, z;
 };
 
-relative relative_to_viewer(int i) {
+relative relative_to_viewer(int i)
+{
     return {saturate_int32(std::int64_t{catalogue.x[i]} - fixed_view.position[0]),
             saturate_int32(std::int64_t{catalogue.y[i]} - fixed_view.position[1]),
             saturate_int32(std::int64_t{catalogue.z[i]} - fixed_view.position[2])};
 }
 
 // At most 3 x 2^62: fits.
-std::uint64_t square_sum(const relative& r) {
+std::uint64_t square_sum(const relative& r)
+{
     return static_cast<std::uint64_t>(std::int64_t{r.x} * r.x) +
            static_cast<std::uint64_t>(std::int64_t{r.y} * r.y) +
            static_cast<std::uint64_t>(std::int64_t{r.z} * r.z);
 }
 
 // Square light years, truncated; saturates beyond about 65536 light years.
-std::uint32_t light_years_squared(std::uint64_t s) {
+std::uint32_t light_years_squared(std::uint64_t s)
+{
     const std::uint64_t d2 = s >> 16;
-    return d2 > std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
-                                                          : static_cast<std::uint32_t>(d2);
+    return d2 > std::numeric_limits<std::uint32_t>::max()
+               ? std::numeric_limits<std::uint32_t>::max()
+               : static_cast<std::uint32_t>(d2);
 }
 
 // r / |r| times about 32760, through the table: s is scaled into 0-4096 by
 // shifts of two bits (n of them), and the table entry shifted back by n. The
 // index t + 2 keeps every component below 32768.
-void unit_vector_386(const relative& r, std::uint64_t s, std::int16_t out[3]) {
+void unit_vector_386(const relative& r, std::uint64_t s, std::int16_t out[3])
+{
     int n = 0;
     while (s >= (std::uint64_t{1} << 32)) {
         s >>= 2;
@@ -113,14 +134,16 @@ void unit_vector_386(const relative& r, std::uint64_t s, std::int16_t out[3]) {
     }
 }
 
-std::int32_t dot_words(const std::int16_t a[3], const std::int16_t b[3]) {
+std::int32_t dot_words(const std::int16_t a[3], const std::int16_t b[3])
+{
     return saturate_int32(std::int64_t{a[0]} * b[0] + std::int64_t{a[1]} * b[1] +
                           std::int64_t{a[2]} * b[2]);
 }
 
 // The widening factor 16383 ... 32765 from the forward product: 16383 on
 // the axis, (1 + (1 - c)^2) times that off it.
-std::int64_t off_axis_factor(std::int32_t f) {
+std::int64_t off_axis_factor(std::int32_t f)
+{
     const std::int64_t h = 16383 - (f >> 16);
     return ((h * h) >> 14) + 16383;
 }
@@ -128,29 +151,35 @@ std::int64_t off_axis_factor(std::int32_t f) {
 // One screen coordinate from the product with a frame axis; false when it
 // falls outside 0 to size - 1.
 bool screen_coordinate(std::int32_t v, std::int64_t factor, std::int16_t scale, std::int16_t centre,
-                       std::int16_t size, std::int16_t& out) {
+                       std::int16_t size, std::int16_t& out)
+{
     const std::int64_t a = (std::int64_t{v} + 32768) >> 16;
     const std::int64_t p = (scale * a) >> 16;
     const std::int64_t c = centre + ((p * factor + 32768) >> 16);
-    if (c < 0 || c >= size) return false;
+    if (c < 0 || c >= size)
+        return false;
     out = static_cast<std::int16_t>(c);
     return true;
 }
 
 // The first two stars found in the 4 by 4 box round the centre.
-void centre_test_386(std::int16_t i, std::int16_t x, std::int16_t y) {
-    if (previous_centre_star != no_star) return;
+void centre_test_386(std::int16_t i, std::int16_t x, std::int16_t y)
+{
+    if (previous_centre_star != no_star)
+        return;
     if (y >= projection_centre_y - 2 && y <= projection_centre_y + 1 && x >= 318 && x <= 321) {
         previous_centre_star = centre_star;
         centre_star = i;
     }
 }
 
-std::uint8_t class_386(std::uint32_t luminosity, std::uint32_t d2) {
+std::uint8_t class_386(std::uint32_t luminosity, std::uint32_t d2)
+{
     return d2 <= near_limit_ly2 ? 255 : class_by_ratio(luminosity, d2);
 }
 
-void empty_nearest() {
+void empty_nearest()
+{
     for (int s = 0; s < 4; ++s) {
         nearest_four[s] = no_star;
         nearest_keys[s] = empty_key;
@@ -159,11 +188,13 @@ void empty_nearest() {
 
 }  // namespace
 
-void insert_nearest(std::int16_t i, std::uint64_t s) {
+void insert_nearest(std::int16_t i, std::uint64_t s)
+{
     nearest_four[3] = i;
     nearest_keys[3] = s;
     for (int slot = 2; slot >= 0; --slot) {
-        if (s > nearest_keys[slot]) break;
+        if (s > nearest_keys[slot])
+            break;
         nearest_four[slot + 1] = nearest_four[slot];
         nearest_keys[slot + 1] = nearest_keys[slot];
         nearest_four[slot] = i;
@@ -171,14 +202,18 @@ void insert_nearest(std::int16_t i, std::uint64_t s) {
     }
 }
 
-void flag_all_ahead() {
+void flag_all_ahead()
+{
     constexpr std::uint8_t pattern[4] = {0x01, 0x01, 0x10, 0x10};
-    for (int i = 0; i < ahead_flag_count; ++i) ahead_flags[i] = pattern[i % 4];
+    for (int i = 0; i < ahead_flag_count; ++i)
+        ahead_flags[i] = pattern[i % 4];
 }
 
-void load_view() {
+void load_view()
+{
     const double p[3] = {viewer_position.x, viewer_position.y, viewer_position.z};
-    for (int c = 0; c < 3; ++c) fixed_view.position[c] = truncate_int32(p[c] * catalogue_position_divisor);
+    for (int c = 0; c < 3; ++c)
+        fixed_view.position[c] = truncate_int32(p[c] * catalogue_position_divisor);
     const dvec3 axes[3] = {viewer_frame.right, viewer_frame.down, viewer_frame.forward};
     std::int16_t* words[3] = {fixed_view.right, fixed_view.down, fixed_view.forward};
     double* doubles[3] = {fixed_view.right_d, fixed_view.down_d, fixed_view.forward_d};
@@ -186,25 +221,34 @@ void load_view() {
         const double v[3] = {axes[a].x, axes[a].y, axes[a].z};
         for (int c = 0; c < 3; ++c) {
             words[a][c] = truncate_int16(v[c] * frame_word_scale);
-            if (cpu_is_386 == 0) doubles[a][c] = v[c];
+            if (cpu_is_386 == 0)
+                doubles[a][c] = v[c];
         }
     }
 }
 
-void update_after_move() {
+void update_after_move()
+{
     load_view();
-    if (dpoint3_equal(viewer_position, last_position) != 0) return;
+    if (dpoint3_equal(viewer_position, last_position) != 0)
+        return;
     last_position = viewer_position;
-    if (cpu_is_386 == 1) update_star_vectors_386();
-    else update_star_vectors_8086();
+    if (cpu_is_386 == 1)
+        update_star_vectors_386();
+    else
+        update_star_vectors_8086();
 }
 
-void project_stars() {
-    if (cpu_is_386 == 1) project_stars_386();
-    else project_stars_8086();
+void project_stars()
+{
+    if (cpu_is_386 == 1)
+        project_stars_386();
+    else
+        project_stars_8086();
 }
 
-void update_and_project() {
+void update_and_project()
+{
     if (cpu_is_386 == 1) {
         update_and_project_386();
     } else {
@@ -213,27 +257,33 @@ void update_and_project() {
     }
 }
 
-void update_star_vectors_386() {
+void update_star_vectors_386()
+{
     empty_nearest();
     for (int i = 0; i < star_count; ++i) {
         const relative r = relative_to_viewer(i);
         const std::uint64_t s = square_sum(r);
-        if (s < nearest_keys[3]) insert_nearest(static_cast<std::int16_t>(i), s);
+        if (s < nearest_keys[3])
+            insert_nearest(static_cast<std::int16_t>(i), s);
         distance_squared[i] = light_years_squared(s);
         unit_vector_386(r, s, &unit_vector[3 * i]);
     }
 }
 
-void project_stars_386() {
+void project_stars_386()
+{
     centre_star = previous_centre_star = no_star;
-    for (int i = 0; i < star_count; ++i) brightness_class[i] = 0;
+    for (int i = 0; i < star_count; ++i)
+        brightness_class[i] = 0;
     for (int i = 0; i < star_count; ++i) {
         const std::uint32_t l = luminosity_of(i);
         const std::uint32_t d2 = distance_squared[i];
-        if (d2 >= l) continue;
+        if (d2 >= l)
+            continue;
         const std::int16_t* u = &unit_vector[3 * i];
         const std::int32_t f = dot_words(fixed_view.forward, u);
-        if (f < 0) continue;
+        if (f < 0)
+            continue;
         const std::int64_t factor = off_axis_factor(f);
         std::int16_t x = 0, y = 0;
         if (!screen_coordinate(dot_words(fixed_view.right, u), factor, projection_scale_x,
@@ -249,26 +299,33 @@ void project_stars_386() {
     }
 }
 
-void update_and_project_386() {
+void update_and_project_386()
+{
     empty_nearest();
     centre_star = previous_centre_star = no_star;
-    for (int i = 0; i < catalogue_x_entries && i < star_slots; ++i) brightness_class[i] = 0;
-    const std::int64_t forward[3] = {fixed_view.forward[0], fixed_view.forward[1], fixed_view.forward[2]};
+    for (int i = 0; i < catalogue_x_entries && i < star_slots; ++i)
+        brightness_class[i] = 0;
+    const std::int64_t forward[3] = {fixed_view.forward[0], fixed_view.forward[1],
+                                     fixed_view.forward[2]};
     // The end value of x stops the scan; the count bounds it as well, which
     // is the same place for the catalogue.
     for (int i = 0; i < star_count; ++i) {
-        if (ahead_flags[i] == 0) continue;
-        if (catalogue.x[i] == catalogue_x_end) break;
+        if (ahead_flags[i] == 0)
+            continue;
+        if (catalogue.x[i] == catalogue_x_end)
+            break;
         const relative r = relative_to_viewer(i);
         if (r.x * forward[0] + r.y * forward[1] + r.z * forward[2] < 0) {
-            ahead_flags[i] = 0;   // behind: left behind for the rest of the flight
+            ahead_flags[i] = 0;  // behind: left behind for the rest of the flight
             continue;
         }
         const std::uint64_t s = square_sum(r);
-        if (s < nearest_keys[3]) insert_nearest(static_cast<std::int16_t>(i), s);
+        if (s < nearest_keys[3])
+            insert_nearest(static_cast<std::int16_t>(i), s);
         const std::uint32_t d2 = light_years_squared(s);
         const std::uint32_t l = luminosity_of(i);
-        if (d2 >= l) continue;   // too faint now; nearer later in the flight
+        if (d2 >= l)
+            continue;  // too faint now; nearer later in the flight
         std::int16_t u[3];
         unit_vector_386(r, s, u);
         const std::int64_t factor = off_axis_factor(dot_words(fixed_view.forward, u));
@@ -277,7 +334,7 @@ void update_and_project_386() {
                                flight_centre_x, flight_width, x) ||
             !screen_coordinate(dot_words(fixed_view.down, u), factor, projection_scale_y,
                                projection_centre_y, screen_height, y)) {
-            ahead_flags[i] = 0;   // flying straight on, it only moves farther out
+            ahead_flags[i] = 0;  // flying straight on, it only moves farther out
             continue;
         }
         screen_x[i] = x;
@@ -289,9 +346,11 @@ void update_and_project_386() {
 
 // ---- 8086 form ---------------------------------------------------------------
 
-void update_star_vectors_8086() {
+void update_star_vectors_8086()
+{
     double nearest_length[4] = {1e308, 1e308, 1e308, 1e308};
-    for (int s = 0; s < 4; ++s) nearest_four[s] = no_star;
+    for (int s = 0; s < 4; ++s)
+        nearest_four[s] = no_star;
     for (int i = 0; i < star_count; ++i) {
         const dpoint3 d = dpoint3_sub(star_position(static_cast<std::int16_t>(i)), viewer_position);
         const double s2 = d.x * d.x + d.y * d.y + d.z * d.z;
@@ -320,7 +379,8 @@ void update_star_vectors_8086() {
     }
 }
 
-void project_stars_8086() {
+void project_stars_8086()
+{
     centre_star = previous_centre_star = no_star;
     const double vertical_scale = display_kind == 0 ? std::trunc(480 * 0.729166667) : 480.0;
     const double horizontal_scale = 480.0;
@@ -328,16 +388,24 @@ void project_stars_8086() {
         brightness_class[i] = 0;
         const std::uint32_t l = luminosity_of(i);
         const std::uint32_t d2 = distance_squared[i];
-        if (d2 >= l) continue;
+        if (d2 >= l)
+            continue;
         constexpr double word_scale = frame_word_scale;
         const double u[3] = {unit_vector[3 * i] / word_scale, unit_vector[3 * i + 1] / word_scale,
                              unit_vector[3 * i + 2] / word_scale};
-        auto dot = [&u](const double axis[3]) { return u[0] * axis[0] + u[1] * axis[1] + u[2] * axis[2]; };
-        if (!(dot(fixed_view.forward_d) > 0.0)) continue;
-        const std::int32_t x = truncate_int32(horizontal_scale * dot(fixed_view.right_d) + projection_centre_x);
-        if (x < 0 || x >= screen_width) continue;
-        const std::int32_t y = truncate_int32(vertical_scale * dot(fixed_view.down_d) + projection_centre_y);
-        if (y <= 0 || y >= screen_height) continue;   // row 0 is not used
+        auto dot = [&u](const double axis[3]) {
+            return u[0] * axis[0] + u[1] * axis[1] + u[2] * axis[2];
+        };
+        if (!(dot(fixed_view.forward_d) > 0.0))
+            continue;
+        const std::int32_t x =
+            truncate_int32(horizontal_scale * dot(fixed_view.right_d) + projection_centre_x);
+        if (x < 0 || x >= screen_width)
+            continue;
+        const std::int32_t y =
+            truncate_int32(vertical_scale * dot(fixed_view.down_d) + projection_centre_y);
+        if (y <= 0 || y >= screen_height)
+            continue;  // row 0 is not used
         screen_x[i] = static_cast<std::int16_t>(x);
         screen_y[i] = static_cast<std::int16_t>(y);
         brightness_class[i] = d2 < near_limit_ly2 ? 255 : class_by_ratio(l, d2);

@@ -3,11 +3,11 @@
 // alike but for the stars they cover.
 #pragma once
 
-void plot_stars_386();       // EGA: direct, else into the planes
+void plot_stars_386();  // EGA: direct, else into the planes
 void plot_stars_8086();
 void plot_stars_planes_386();
 void plot_stars_planes_8086();
 void plot_stars_direct_386();
 void plot_stars_direct_8086();
-void clear_planes_386();     // planes 0-2, and 3 on 16-colour VGA, to 0
+void clear_planes_386();  // planes 0-2, and 3 on 16-colour VGA, to 0
 void clear_planes_8086();

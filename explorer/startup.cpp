@@ -23,22 +23,32 @@ namespace {
 
 // Closing the window quits at once, without the exit question; loops that
 // wait for an answer or a button see window_closed and leave.
-void quit_at_once() {
+void quit_at_once()
+{
     quit_requested = 1;
     window_closed = 1;
 }
 
-std::int16_t display_kind_from(int argc, char** argv) {
-    if (argc < 2 || argv[1] == nullptr) return 1;
+std::int16_t display_kind_from(int argc, char** argv)
+{
+    if (argc < 2 || argv[1] == nullptr)
+        return 1;
     switch (argv[1][0]) {
-        case 'e': case 'E': return 0;
-        case 'v': case 'V': return 1;
-        case '8': return 2;
-        default: return 1;
+        case 'e':
+        case 'E':
+            return 0;
+        case 'v':
+        case 'V':
+            return 1;
+        case '8':
+            return 2;
+        default:
+            return 1;
     }
 }
 
-void switch_pointer_on() {
+void switch_pointer_on()
+{
     if (has_mouse != 0) {
         use_mouse = 1;
         show_pointer_if_enabled();
@@ -47,13 +57,16 @@ void switch_pointer_on() {
 
 }  // namespace
 
-std::uint32_t reciprocal_root(int i) {
+std::uint32_t reciprocal_root(int i)
+{
     constexpr double two_27 = 134217728.0;
-    if (i == 0) return 134217728u;
+    if (i == 0)
+        return 134217728u;
     return static_cast<std::uint32_t>(two_27 / std::sqrt(static_cast<double>(i)));
 }
 
-void report_memory_shortage(std::int16_t kind) {
+void report_memory_shortage(std::int16_t kind)
+{
     if (kind == 1) {
         dos_write("Due to a lack of available memory, fewer colors will be displayed\n");
         dos_write("than is usual, but Nearvoyager will still operate normally otherwise.\n");
@@ -69,7 +82,8 @@ void report_memory_shortage(std::int16_t kind) {
     }
 }
 
-void refuse_without_ega() {
+void refuse_without_ega()
+{
     dos_write("Nearvoyager requires at least EGA video,\n");
     dos_write("so you will not be able to run the program.\n");
     dos_write("Sorry!\n");
@@ -77,15 +91,18 @@ void refuse_without_ega() {
     dos_exit(0);
 }
 
-void allocate_work_memory() {
+void allocate_work_memory()
+{
     // In this order; without any one of them the program cannot run.
-    constexpr std::uint32_t sizes[6] = {star_slots * 3 * 2, star_slots * 4, star_slots * 2,
-                                        star_slots * 2, star_slots, reciprocal_root_entries * 4};
+    constexpr std::uint32_t sizes[6] = {star_slots * 3 * 2, star_slots * 4,
+                                        star_slots * 2,     star_slots * 2,
+                                        star_slots,         reciprocal_root_entries * 4};
     std::uint8_t* blocks[6];
     for (int i = 0; i < 6; ++i) {
         blocks[i] = dos_alloc_far(sizes[i]);
-        if (!blocks[i]) report_memory_shortage(0);
-        std::memset(blocks[i], 0, sizes[i]);   // the 8086 passes read stars they never wrote
+        if (!blocks[i])
+            report_memory_shortage(0);
+        std::memset(blocks[i], 0, sizes[i]);  // the 8086 passes read stars they never wrote
     }
     // Pool blocks are 16-byte aligned, so they hold the wider elements.
     unit_vector = reinterpret_cast<std::int16_t*>(blocks[0]);
@@ -95,9 +112,11 @@ void allocate_work_memory() {
     brightness_class = blocks[4];
     reciprocal_root_table = reinterpret_cast<std::uint32_t*>(blocks[5]);
 
-    for (int i = 0; i < reciprocal_root_entries; ++i) reciprocal_root_table[i] = reciprocal_root(i);
+    for (int i = 0; i < reciprocal_root_entries; ++i)
+        reciprocal_root_table[i] = reciprocal_root(i);
 
-    if (display_kind == 0) return;   // EGA draws straight into video memory
+    if (display_kind == 0)
+        return;  // EGA draws straight into video memory
 
     // Any of the first three planes missing: give back the others, use EGA.
     for (int p = 0; p < 3; ++p) {
@@ -124,20 +143,23 @@ void allocate_work_memory() {
     }
 }
 
-void advise_386_with_coprocessor() {
+void advise_386_with_coprocessor()
+{
     dos_write("Nearvoyager works better on a 386, but your coprocessor will help.\n");
     delay(5000);
     frame_update_draw();
     switch_pointer_on();
 }
 
-void advise_386_or_coprocessor() {
+void advise_386_or_coprocessor()
+{
     dos_write("Nearvoyager works better with a 386 or coprocessor, but I'll do the best I can.\n");
     frame_update_draw();
     switch_pointer_on();
 }
 
-int explorer_main(int argc, char** argv) {
+int explorer_main(int argc, char** argv)
+{
     set_close_action(quit_at_once);
 
     cpu_is_386 = has_386();
@@ -150,8 +172,10 @@ int explorer_main(int argc, char** argv) {
 
     display_kind = display_kind_from(argc, argv);
     const std::int16_t adapter = detect_adapter();
-    if (adapter == -1) refuse_without_ega();
-    if (adapter == 0) display_kind = 0;
+    if (adapter == -1)
+        refuse_without_ega();
+    if (adapter == 0)
+        display_kind = 0;
 
     allocate_work_memory();
 
@@ -164,9 +188,10 @@ int explorer_main(int argc, char** argv) {
         show_ega_page();
         bottom_line_y = 342;
     }
-    if (display_kind != 1) status_colour = 6;
+    if (display_kind != 1)
+        status_colour = 6;
 
-    set_step_parameters();   // fast_mode starts at 1: the Fast values
+    set_step_parameters();  // fast_mode starts at 1: the Fast values
 
     init_mouse();
     if (has_mouse != 0) {
@@ -176,9 +201,12 @@ int explorer_main(int argc, char** argv) {
 
     present_frame();
 
-    if (cpu_is_386 == 1) play_opening();
-    else if (coprocessor_present()) advise_386_with_coprocessor();
-    else advise_386_or_coprocessor();
+    if (cpu_is_386 == 1)
+        play_opening();
+    else if (coprocessor_present())
+        advise_386_with_coprocessor();
+    else
+        advise_386_or_coprocessor();
 
     while (quit_requested == 0) {
         process_input();

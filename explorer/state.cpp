@@ -67,7 +67,8 @@ std::int16_t bottom_line_y;
 
 std::int16_t has_mouse, use_mouse, picker_motion_x, picker_motion_y;
 
-void reset_explorer_state() {
+void reset_explorer_state()
+{
     // The derived distances in this order, each from the ones before.
     ly_per_unit = 8388608.0;
     au_per_unit = ly_per_unit * 63279.5;
@@ -94,10 +95,11 @@ void reset_explorer_state() {
     pointer_ray = dvec3_make();
     ahead_axis = dvec3_make();
 
-    const double warps[warp_speed_count] = {
-        tenth_ly, tenth_ly * 2, tenth_ly * 5, one_ly, one_ly * 2,
-        one_ly * 5, ten_ly, ten_ly * 2, ten_ly * 5, hundred_ly};
-    for (int i = 0; i < warp_speed_count; ++i) warp_speeds[i] = warps[i];
+    const double warps[warp_speed_count] = {tenth_ly,   tenth_ly * 2, tenth_ly * 5, one_ly,
+                                            one_ly * 2, one_ly * 5,   ten_ly,       ten_ly * 2,
+                                            ten_ly * 5, hundred_ly};
+    for (int i = 0; i < warp_speed_count; ++i)
+        warp_speeds[i] = warps[i];
 
     viewer_frame = view_frame_make(dvec3_make(1, 0, 0), dvec3_make(0, 0, -1), dvec3_make(0, 1, 0));
 
@@ -114,16 +116,21 @@ void reset_explorer_state() {
     screen_x = screen_y = nullptr;
     brightness_class = nullptr;
     reciprocal_root_table = nullptr;
-    for (auto& plane : off_screen_planes) plane = nullptr;
+    for (auto& plane : off_screen_planes)
+        plane = nullptr;
 
     point_catalogue_at_data();
-    for (auto& s : nearest_four) s = no_star;
-    for (auto& k : nearest_keys) k = ~std::uint64_t{0};
+    for (auto& s : nearest_four)
+        s = no_star;
+    for (auto& k : nearest_keys)
+        k = ~std::uint64_t{0};
     centre_star = previous_centre_star = no_star;
     fixed_view = {};
-    for (auto& f : ahead_flags) f = 0;
+    for (auto& f : ahead_flags)
+        f = 0;
 
-    for (auto& c : colour_map) c = 0;
+    for (auto& c : colour_map)
+        c = 0;
     draw_page_segment = 0xA000;
     shown_page = 0;
     use_vga_geometry();
@@ -133,7 +140,8 @@ void reset_explorer_state() {
     text_background = 3;
     draw_to_screen = 0;
 
-    for (auto& m : motion_toggles) m = 0;
+    for (auto& m : motion_toggles)
+        m = 0;
     warp_index = 3;
     auto_flight = 0;
     flight_reversed = 1;
@@ -151,7 +159,8 @@ void reset_explorer_state() {
     title_count = 0;
 
     const std::uint8_t toggles[display_toggle_count] = {2, 1, 0, 0, 1, 0, 0, 0, 1, 1, 1};
-    for (int i = 0; i < display_toggle_count; ++i) display_toggles[i] = toggles[i];
+    for (int i = 0; i < display_toggle_count; ++i)
+        display_toggles[i] = toggles[i];
     status_colour = 5;
     status_background = 8;
     bottom_line_y = 472;

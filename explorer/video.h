@@ -15,7 +15,7 @@ extern const colour_map_row colour_map_ega;
 
 // Five palettes of 16 DAC entries (R, G, B, 6-bit levels) for each set.
 using dac_palette = std::array<std::uint8_t, 48>;
-const dac_palette& dac_palette_16(int number);   // number 1-5
+const dac_palette& dac_palette_16(int number);  // number 1-5
 const dac_palette& dac_palette_8(int number);
 
 // 0-15 and the overscan register 0: colour number i uses DAC register i.
@@ -25,14 +25,14 @@ constexpr std::uint16_t ega_page0_segment = 0xA000;
 constexpr std::uint16_t ega_page1_segment = 0xA800;
 
 // Screen size, projection centre and scales of each mode.
-void use_vga_geometry();              // centre (320, 240), 640 x 480, scales 7680, 7680
-void use_ega_geometry();              // centre (320, 175), 640 x 350, scales 7680, 5600
+void use_vga_geometry();  // centre (320, 240), 640 x 480, scales 7680, 7680
+void use_ega_geometry();  // centre (320, 175), 640 x 350, scales 7680, 5600
 
-std::int16_t detect_adapter();        // 1 VGA, 0 EGA, -1 neither
-void setup_vga();                     // display_kind 1 or 2
+std::int16_t detect_adapter();  // 1 VGA, 0 EGA, -1 neither
+void setup_vga();               // display_kind 1 or 2
 void setup_ega();
-void load_dac_palette();              // palette palette_number of the kind's set
-void show_ega_page();                 // shows page shown_page, draws on the other
+void load_dac_palette();                     // palette palette_number of the kind's set
+void show_ega_page();                        // shows page shown_page, draws on the other
 void clear_ega_page(std::int16_t selector);  // non-zero: page 0, zero: page 1
-void blit_planes();                   // off-screen planes to VGA memory
-void set_text_mode();                 // BIOS mode 3
+void blit_planes();                          // off-screen planes to VGA memory
+void set_text_mode();                        // BIOS mode 3

@@ -53,12 +53,13 @@ std::array<std::int16_t, 140> build_wide_field_table()
 
 double dot(vec3 a, vec3 b)
 {
-    return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y + static_cast<double>(a.z) * b.z;
+    return static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y +
+           static_cast<double>(a.z) * b.z;
 }
 
 double held(double v) { return std::isnan(v) ? 1.0 : std::clamp(v, -1.0, 1.0); }
 
-} // namespace
+}  // namespace
 
 const std::array<std::int16_t, 140> wide_field_table = build_wide_field_table();
 

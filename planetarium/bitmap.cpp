@@ -16,7 +16,7 @@ constexpr display_geometry geometries[5] = {
     {90, 45, 348, 14, 56, 72, 7495, 416, 244, 360, 174, 324, 64064, 3744, 28704},
 };
 
-} // namespace
+}  // namespace
 
 const display_geometry& geometry_of(std::uint8_t screen_kind)
 {
@@ -43,10 +43,7 @@ void set_display_geometry()
     disp.plane_clear_words = g.plane_clear_words;
 }
 
-int screen_width(std::uint8_t screen_kind)
-{
-    return geometry_of(screen_kind).screen_row_bytes * 8;
-}
+int screen_width(std::uint8_t screen_kind) { return geometry_of(screen_kind).screen_row_bytes * 8; }
 
 int screen_height(std::uint8_t screen_kind) { return geometry_of(screen_kind).screen_rows; }
 

@@ -25,7 +25,7 @@ struct display_geometry {
     std::uint16_t text_band_offset, plane_clear_start, plane_clear_words;
 };
 const display_geometry& geometry_of(std::uint8_t screen_kind);
-void set_display_geometry();       // every geometry field of disp for disp.screen_kind
+void set_display_geometry();  // every geometry field of disp for disp.screen_kind
 
 // Screen size in pixels of a kind.
 int screen_width(std::uint8_t screen_kind);
@@ -40,10 +40,10 @@ int drawing_bottom(std::uint8_t screen_kind);
 // four are the one plane. The block must be at least the size above.
 void place_planes(std::uint8_t* block, bool colour);
 
-void clear_plane(std::uint8_t* plane);   // the kind's clear range of one plane
-void clear_bitmap();                     // plane A, and B, C, D unless mono
+void clear_plane(std::uint8_t* plane);  // the kind's clear range of one plane
+void clear_bitmap();                    // plane A, and B, C, D unless mono
 void clear_text_band_plane(std::uint8_t* plane);
-void clear_text_band();                  // planes A, B, C, D in turn
+void clear_text_band();  // planes A, B, C, D in turn
 
 // Copies the first `width` bytes of the eight band rows into the visible
 // window at byte `column` and window row `row` of every plane, then clears

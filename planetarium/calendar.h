@@ -9,11 +9,11 @@
 #include <cstdint>
 
 struct shown_time {
-  int16_t year = 2000;
-  int16_t month = 0;   // 0 = January
-  int16_t day = 0;     // day of the month, 0 = the first
-  int16_t hour = 0;    // 0-23
-  float minute = 0.0f; // 0 up to 60
+    int16_t year = 2000;
+    int16_t month = 0;    // 0 = January
+    int16_t day = 0;      // day of the month, 0 = the first
+    int16_t hour = 0;     // 0-23
+    float minute = 0.0f;  // 0 up to 60
 };
 
 // Days in each month of a common year, and the days before each month.

@@ -80,14 +80,22 @@ void zoom_5()
 void zoom_in_last()
 {
     const float z = vs.zoom;
-    vs.zoom = z < 25.0f ? 25.0f : z < 50.0f ? 50.0f : z < 75.0f ? 75.0f : z < 100.0f ? 100.0f : 130.0f;
+    vs.zoom = z < 25.0f    ? 25.0f
+              : z < 50.0f  ? 50.0f
+              : z < 75.0f  ? 75.0f
+              : z < 100.0f ? 100.0f
+                           : 130.0f;
     zoom_changed();
 }
 void zoom_out_last()
 {
     const float z = vs.zoom;
-    vs.zoom = z > 100.0f ? 100.0f : z > 75.0f ? 75.0f : z > 50.0f ? 50.0f : z > 25.0f ? 25.0f
-              : z > 10.0f ? 10.0f : 5.0f;
+    vs.zoom = z > 100.0f  ? 100.0f
+              : z > 75.0f ? 75.0f
+              : z > 50.0f ? 50.0f
+              : z > 25.0f ? 25.0f
+              : z > 10.0f ? 10.0f
+                          : 5.0f;
     zoom_changed();
 }
 
@@ -140,15 +148,51 @@ void fewer_stars_last()
 
 // Time keys step the moment exactly; a set value needs only the carry of
 // the fields after it.
-void minute_up() { time_place(); step_minutes(1.0); }
-void minute_first() { time_place(); vs.minute = 0.0f; }
-void minute_last() { time_place(); vs.minute = 30.0f; }
-void hour_up() { time_place(); step_hours(1); }
-void hour_first() { time_place(); vs.hour = 0; }
-void hour_last() { time_place(); vs.hour = 12; }
-void day_up() { time_place(); step_days(1); }
-void day_first() { time_place(); vs.day = 0; }
-void day_last() { time_place(); vs.day = 14; }
+void minute_up()
+{
+    time_place();
+    step_minutes(1.0);
+}
+void minute_first()
+{
+    time_place();
+    vs.minute = 0.0f;
+}
+void minute_last()
+{
+    time_place();
+    vs.minute = 30.0f;
+}
+void hour_up()
+{
+    time_place();
+    step_hours(1);
+}
+void hour_first()
+{
+    time_place();
+    vs.hour = 0;
+}
+void hour_last()
+{
+    time_place();
+    vs.hour = 12;
+}
+void day_up()
+{
+    time_place();
+    step_days(1);
+}
+void day_first()
+{
+    time_place();
+    vs.day = 0;
+}
+void day_last()
+{
+    time_place();
+    vs.day = 14;
+}
 void month_up()
 {
     time_place();
@@ -265,37 +309,45 @@ void elevation_by(int key)
 void direction_by(int key)
 {
     switch (key) {
-    case key::RIGHT:
-        vs.direction = static_cast<float>(vs.direction + 10.0);
-        if (vs.direction > 360.0f)
-            vs.direction = static_cast<float>(vs.direction - 360.0);
-        break;
-    case key::LEFT:
-        vs.direction = static_cast<float>(vs.direction - 10.0);
-        if (vs.direction < 0.0f)
-            vs.direction = static_cast<float>(vs.direction + 360.0);
-        break;
-    case key::CTRL_RIGHT:
-    case key::ALT_RIGHT:
-        vs.direction = static_cast<float>(vs.direction + 1.0);
-        if (vs.direction >= 360.0f)
-            vs.direction = static_cast<float>(vs.direction - 360.0);
-        break;
-    default:
-        vs.direction = static_cast<float>(vs.direction - 1.0);
-        if (vs.direction < 0.0f)
-            vs.direction = static_cast<float>(vs.direction + 360.0);
-        break;
+        case key::RIGHT:
+            vs.direction = static_cast<float>(vs.direction + 10.0);
+            if (vs.direction > 360.0f)
+                vs.direction = static_cast<float>(vs.direction - 360.0);
+            break;
+        case key::LEFT:
+            vs.direction = static_cast<float>(vs.direction - 10.0);
+            if (vs.direction < 0.0f)
+                vs.direction = static_cast<float>(vs.direction + 360.0);
+            break;
+        case key::CTRL_RIGHT:
+        case key::ALT_RIGHT:
+            vs.direction = static_cast<float>(vs.direction + 1.0);
+            if (vs.direction >= 360.0f)
+                vs.direction = static_cast<float>(vs.direction - 360.0);
+            break;
+        default:
+            vs.direction = static_cast<float>(vs.direction - 1.0);
+            if (vs.direction < 0.0f)
+                vs.direction = static_cast<float>(vs.direction + 360.0);
+            break;
     }
 }
 
 void face(int key)
 {
-    switch (key | 0x20) {   // either case
-    case 'e': vs.direction = 90.0f; break;
-    case 'n': vs.direction = 0.0f; break;
-    case 's': vs.direction = 180.0f; break;
-    default: vs.direction = 270.0f; break;
+    switch (key | 0x20) {  // either case
+        case 'e':
+            vs.direction = 90.0f;
+            break;
+        case 'n':
+            vs.direction = 0.0f;
+            break;
+        case 's':
+            vs.direction = 180.0f;
+            break;
+        default:
+            vs.direction = 270.0f;
+            break;
     }
 }
 
@@ -327,21 +379,24 @@ void time_back(int key)
 {
     time_place();
     switch (key) {
-    case 'T': step_minutes(-1.0); break;
-    case 'H': step_hours(-1); break;
-    case 'D': step_days(-1); break;
-    default:
-        --vs.month;
-        carry_months();
-        carry_days();
-        break;
+        case 'T':
+            step_minutes(-1.0);
+            break;
+        case 'H':
+            step_hours(-1);
+            break;
+        case 'D':
+            step_days(-1);
+            break;
+        default:
+            --vs.month;
+            carry_months();
+            carry_days();
+            break;
     }
 }
 
-void centuries(int key)
-{
-    add_years(key == 'J' ? -100 : key == key::ctrl('j') ? -10 : 10);
-}
+void centuries(int key) { add_years(key == 'J' ? -100 : key == key::ctrl('j') ? -10 : 10); }
 
 void precession(int)
 {
@@ -621,55 +676,103 @@ constexpr std::int16_t k(int code) { return static_cast<std::int16_t>(code); }
 
 const command_binding command_table[] = {
     // view
-    {key::PGUP, elevation_by}, {key::PGDN, elevation_by},
-    {key::CTRL_UP, elevation_by}, {key::ALT_UP, elevation_by},
-    {key::CTRL_DOWN, elevation_by}, {key::ALT_DOWN, elevation_by},
-    {key::RIGHT, direction_by}, {key::LEFT, direction_by},
-    {key::CTRL_RIGHT, direction_by}, {key::ALT_RIGHT, direction_by},
-    {key::CTRL_LEFT, direction_by}, {key::ALT_LEFT, direction_by},
-    {'e', face}, {'E', face}, {'n', face}, {'N', face}, {'s', face}, {'S', face}, {'w', face}, {'W', face},
-    {k(key::ctrl('z')), fine_zoom}, {k(key::alt('z')), fine_zoom},
+    {key::PGUP, elevation_by},
+    {key::PGDN, elevation_by},
+    {key::CTRL_UP, elevation_by},
+    {key::ALT_UP, elevation_by},
+    {key::CTRL_DOWN, elevation_by},
+    {key::ALT_DOWN, elevation_by},
+    {key::RIGHT, direction_by},
+    {key::LEFT, direction_by},
+    {key::CTRL_RIGHT, direction_by},
+    {key::ALT_RIGHT, direction_by},
+    {key::CTRL_LEFT, direction_by},
+    {key::ALT_LEFT, direction_by},
+    {'e', face},
+    {'E', face},
+    {'n', face},
+    {'N', face},
+    {'s', face},
+    {'S', face},
+    {'w', face},
+    {'W', face},
+    {k(key::ctrl('z')), fine_zoom},
+    {k(key::alt('z')), fine_zoom},
     {'x', mirror},
-    {'=', aspect}, {'\\', aspect},
+    {'=', aspect},
+    {'\\', aspect},
     // time
-    {'T', time_back}, {'H', time_back}, {'D', time_back}, {'M', time_back},
-    {'J', centuries}, {k(key::ctrl('j')), centuries}, {k(key::alt('j')), centuries},
+    {'T', time_back},
+    {'H', time_back},
+    {'D', time_back},
+    {'M', time_back},
+    {'J', centuries},
+    {k(key::ctrl('j')), centuries},
+    {k(key::alt('j')), centuries},
     {'[', precession},
     // automatic stepping and clock
-    {'a', auto_toggle}, {'A', auto_reverse}, {k(key::alt('a')), auto_type},
-    {'r', real_time}, {'R', sidereal_steps},
+    {'a', auto_toggle},
+    {'A', auto_reverse},
+    {k(key::alt('a')), auto_type},
+    {'r', real_time},
+    {'R', sidereal_steps},
     // place
-    {'L', swap_location}, {k(key::ctrl('l')), location_back}, {k(key::alt('l')), location_on},
-    {k(key::ctrl('e')), longitude_by}, {k(key::alt('e')), longitude_by},
-    {k(key::ctrl('w')), longitude_by}, {k(key::alt('w')), longitude_by},
+    {'L', swap_location},
+    {k(key::ctrl('l')), location_back},
+    {k(key::alt('l')), location_on},
+    {k(key::ctrl('e')), longitude_by},
+    {k(key::alt('e')), longitude_by},
+    {k(key::ctrl('w')), longitude_by},
+    {k(key::alt('w')), longitude_by},
     {k(key::alt('f')), flip_latitude},
-    {'v', daylight_saving}, {'V', daylight_forced},
+    {'v', daylight_saving},
+    {'V', daylight_forced},
     // stars, legend, colours, pointer
-    {'b', brighter}, {'B', dimmer},
-    {k(key::ctrl('b')), star_palette_step}, {k(key::alt('b')), star_palette_step},
-    {key::F1, legend_toggle}, {k(key::shift_f(1)), legend_longer}, {k(key::alt_f(1)), legend_longer},
+    {'b', brighter},
+    {'B', dimmer},
+    {k(key::ctrl('b')), star_palette_step},
+    {k(key::alt('b')), star_palette_step},
+    {key::F1, legend_toggle},
+    {k(key::shift_f(1)), legend_longer},
+    {k(key::alt_f(1)), legend_longer},
     {k(key::ctrl_f(1)), legend_shorter},
     {k(key::ctrl('g')), background},
     {'/', panel_colour},
     {k(key::ctrl('n')), reduced_view},
-    {key::F11, pointer_mode}, {key::INS, pointer_mode}, {key::SHIFT_F11, pointer_mode},
+    {key::F11, pointer_mode},
+    {key::INS, pointer_mode},
+    {key::SHIFT_F11, pointer_mode},
     {']', key_type},
     // modes, slots and the rest
     {key::SPACE, turbo},
-    {key::HOME, modifier}, {key::END, modifier},
+    {key::HOME, modifier},
+    {key::END, modifier},
     {key::BACKSPACE, undo},
-    {'i', start_state}, {'I', default_state},
-    {'!', load_slot}, {'@', load_slot}, {'#', load_slot}, {'$', load_slot}, {'%', load_slot},
-    {'^', load_slot}, {'&', load_slot}, {'*', load_slot}, {'(', load_slot}, {')', load_slot},
-    {k(key::alt('u')), load_slot}, {k(key::alt('i')), load_slot},
-    {'q', quit}, {'Q', quit}, {k(key::ctrl('q')), quit}, {k(key::alt('x')), quit},
+    {'i', start_state},
+    {'I', default_state},
+    {'!', load_slot},
+    {'@', load_slot},
+    {'#', load_slot},
+    {'$', load_slot},
+    {'%', load_slot},
+    {'^', load_slot},
+    {'&', load_slot},
+    {'*', load_slot},
+    {'(', load_slot},
+    {')', load_slot},
+    {k(key::alt('u')), load_slot},
+    {k(key::alt('i')), load_slot},
+    {'q', quit},
+    {'Q', quit},
+    {k(key::ctrl('q')), quit},
+    {k(key::alt('x')), quit},
     {key::ESC, escape},
     {key::ASPECT_RESET, aspect_reset},
     {key::LEFT_CLICK, sky_click},
     {key::RIGHT_CLICK, sky_lock},
 };
 
-} // namespace
+}  // namespace
 
 const range_binding* find_range_binding(int key)
 {

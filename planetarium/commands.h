@@ -9,7 +9,7 @@
 
 struct range_binding {
     std::int16_t key;
-    void (*step)();     // no modifier
+    void (*step)();  // no modifier
     // The Home and End values; null: the modifier is ignored and the key steps.
     void (*first)();
     void (*last)();

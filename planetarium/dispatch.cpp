@@ -5,11 +5,11 @@
 #include "planetarium/dispatch.h"
 
 #include "planetarium/aiming.h"
+#include "planetarium/bitmap.h"
 #include "planetarium/calendar.h"
 #include "planetarium/colours.h"
 #include "planetarium/commands.h"
 #include "planetarium/display.h"
-#include "planetarium/bitmap.h"
 #include "planetarium/layers.h"
 #include "planetarium/observer_frames.h"
 #include "planetarium/pointer.h"
@@ -52,7 +52,7 @@ int key_of_pass()
             key = edge_pan_key();
     }
     if (click) {
-        key = 256 - click;   // 255 left .. 252 right double
+        key = 256 - click;  // 255 left .. 252 right double
         const screen_point p = read_mouse_position();
         const int legend_key = legend_key_at(p.x, p.y, click);
         dispatch.click_x = static_cast<std::int16_t>(p.x + disp.window_x);
@@ -122,7 +122,7 @@ void follow_lock()
     aim_view(run.lock_vector, 0);
 }
 
-} // namespace
+}  // namespace
 
 void dispatch_command()
 {
@@ -146,7 +146,8 @@ void show_modifier_prompt()
     if (value_modifier == 0)
         return;
     set_colour(vs.panel_text_colour);
-    show_message(disp.screen_centre_x - 88, disp.bottom_text_y + 16, message_table[value_modifier], 22);
+    show_message(disp.screen_centre_x - 88, disp.bottom_text_y + 16, message_table[value_modifier],
+                 22);
 }
 
 void show_aim_notice()

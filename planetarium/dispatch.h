@@ -12,13 +12,13 @@ constexpr int ctrl(char letter) { return letter - 'a' + 1; }
 
 constexpr int BACKSPACE = 8, TAB = 9, ENTER = 13, ESC = 27, SPACE = 32;
 constexpr int DITTO = 34, DITTO_APOSTROPHE = 39;
-constexpr int F1 = 315;             // F1..F10: 315..324
-constexpr int SHIFT_F1 = 340;       // 340..349
-constexpr int CTRL_F1 = 350;        // 350..359
-constexpr int ALT_F1 = 360;         // 360..369
+constexpr int F1 = 315;        // F1..F10: 315..324
+constexpr int SHIFT_F1 = 340;  // 340..349
+constexpr int CTRL_F1 = 350;   // 350..359
+constexpr int ALT_F1 = 360;    // 360..369
 constexpr int F11 = 389, F12 = 390, SHIFT_F11 = 391, SHIFT_F12 = 392;
-constexpr int HOME = 327, UP = 328, PGUP = 329, LEFT = 331, RIGHT = 333, END = 335,
-              DOWN = 336, PGDN = 337, INS = 338;
+constexpr int HOME = 327, UP = 328, PGUP = 329, LEFT = 331, RIGHT = 333, END = 335, DOWN = 336,
+              PGDN = 337, INS = 338;
 constexpr int SHIFT_TAB = 271;
 constexpr int CTRL_LEFT = 371, CTRL_RIGHT = 372, CTRL_UP = 397, CTRL_DOWN = 401;
 constexpr int ALT_UP = 408, ALT_LEFT = 411, ALT_RIGHT = 413, ALT_DOWN = 416;
@@ -33,7 +33,7 @@ constexpr int ctrl_f(int n) { return CTRL_F1 + n - 1; }
 constexpr int alt_f(int n) { return ALT_F1 + n - 1; }
 // Alt with a letter: 256 + the letter key's scan code; 0 for a non-letter.
 int alt(char letter);
-} // namespace key
+}  // namespace key
 
 // One pass: clears the pass flags, runs at most one command, then automatic
 // stepping and the lock.
@@ -77,12 +77,12 @@ void copy_panel_line(int x, int y, int width);
 
 // The dispatcher's state within one pass, for the commands.
 struct dispatch_pass {
-    std::uint8_t no_first_command = 0;   // no range command ran
-    std::uint8_t no_second_command = 0;  // no other command ran
+    std::uint8_t no_first_command = 0;      // no range command ran
+    std::uint8_t no_second_command = 0;     // no other command ran
     std::int16_t click_x = 0, click_y = 0;  // click position, bitmap coordinates
 };
 extern dispatch_pass dispatch;
 // A command that changed nothing on the sky asks for no redraw this pass.
 inline void ask_no_redraw() { dispatch.no_first_command = dispatch.no_second_command = 1; }
 
-void reset_dispatch();   // tests: modifier and pass state back to the start
+void reset_dispatch();  // tests: modifier and pass state back to the start

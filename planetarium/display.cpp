@@ -35,9 +35,8 @@ void plain_writes()
 
 // Palette 0; palette p adds p to every component of the greys 6, 8-12.
 constexpr std::uint8_t palette_0[48] = {
-    0, 0, 0,    35, 0, 0,   0, 0, 10,   43, 0, 43,  0, 0, 15,   42, 0, 0,
-    13, 13, 13, 50, 0, 0,   18, 18, 18, 29, 29, 29, 37, 37, 37, 45, 45, 45,
-    53, 53, 53, 10, 35, 10, 63, 63, 63, 53, 53, 25,
+    0,  0,  0,  35, 0,  0,  0,  0,  10, 43, 0,  43, 0,  0,  15, 42, 0,  0,  13, 13, 13, 50, 0,  0,
+    18, 18, 18, 29, 29, 29, 37, 37, 37, 45, 45, 45, 53, 53, 53, 10, 35, 10, 63, 63, 63, 53, 53, 25,
 };
 
 // EGA palette registers 1-15 as red, green, blue 0-3 (register 0 stays).
@@ -46,7 +45,7 @@ constexpr std::uint8_t ega_palette[15][3] = {
     {2, 2, 2}, {2, 2, 2}, {2, 2, 2}, {3, 3, 3}, {1, 2, 1}, {3, 3, 3}, {3, 3, 1},
 };
 
-} // namespace
+}  // namespace
 
 void detect_video_adapter()
 {

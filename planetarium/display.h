@@ -26,8 +26,8 @@ void set_palette();
 // The EGA colours, set once after the EGA mode.
 void set_ega_palette();
 
-void blit_planar();          // the visible window of the four planes to A000h
-void blit_single_plane();    // the visible window of plane A to one-plane memory
+void blit_planar();        // the visible window of the four planes to A000h
+void blit_single_plane();  // the visible window of plane A to one-plane memory
 
 // Copies the first `width` bytes (even) of the text band rows to the screen
 // at screen pixel x and row y (a multiple of 8), then clears the band.

@@ -238,7 +238,8 @@ constexpr std::array<std::uint8_t, 256 * 8> build_big_font()
     for (int code = 32; code <= 123; ++code) {
         const int band = (code - 32) / 8, glyph = (code - 32) % 8;
         for (int r = 0; r < 8; ++r)
-            font[static_cast<std::size_t>(8 * code + r)] = art_row(printable_art[8 * band + r], glyph);
+            font[static_cast<std::size_t>(8 * code + r)] =
+                art_row(printable_art[8 * band + r], glyph);
     }
     for (const symbol& s : symbols)
         for (int r = 0; r < 8; ++r)
@@ -260,7 +261,7 @@ constexpr std::array<std::uint8_t, SMALL_GLYPHS * SMALL_FONT_ROWS> build_small_f
 
 constexpr auto small_font = build_small_font();
 
-} // namespace
+}  // namespace
 
 constexpr std::array<std::uint8_t, 256 * 8> big_font_value = build_big_font();
 const std::array<std::uint8_t, 256 * 8> big_font = big_font_value;

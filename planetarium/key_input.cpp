@@ -29,7 +29,7 @@ int read_key(std::uint8_t wait)
         // whether a key is waiting.
         std::uint16_t word = 0;
         if (kbd_peek_enhanced(word)) {
-            if ((word & 0xFF) == 16) {   // Ctrl-P, always through the BIOS
+            if ((word & 0xFF) == 16) {  // Ctrl-P, always through the BIOS
                 kbd_read_enhanced();
                 return 16;
             }
@@ -57,7 +57,7 @@ bool pressed_again(int button)
     return button_press_count(button) != 0;
 }
 
-} // namespace
+}  // namespace
 
 std::int16_t poll_mouse_buttons()
 {
@@ -141,14 +141,22 @@ int key_of(const legend_row& r, int kind)
 {
     const int usual[4] = {r.plain, r.shifted, r.alt_form, r.ctrl_form};
     switch (r.pattern) {
-    case legend_pattern::usual: return usual[kind];
-    case legend_pattern::same: return r.plain;
-    case legend_pattern::plus_minus: return kind % 2 ? r.shifted : r.plain;
-    case legend_pattern::a_row: return kind == 0 ? r.plain : kind == 1 ? r.shifted : r.alt_form;
-    case legend_pattern::case_pair: return kind % 2 ? r.shifted : r.plain;
-    case legend_pattern::alt_after: return kind == 0 ? r.plain : r.alt_form;
-    case legend_pattern::alt_then_ctrl: return kind == 0 ? r.plain : kind == 3 ? r.ctrl_form : r.alt_form;
-    case legend_pattern::shift_after: return kind == 0 ? r.plain : r.shifted;
+        case legend_pattern::usual:
+            return usual[kind];
+        case legend_pattern::same:
+            return r.plain;
+        case legend_pattern::plus_minus:
+            return kind % 2 ? r.shifted : r.plain;
+        case legend_pattern::a_row:
+            return kind == 0 ? r.plain : kind == 1 ? r.shifted : r.alt_form;
+        case legend_pattern::case_pair:
+            return kind % 2 ? r.shifted : r.plain;
+        case legend_pattern::alt_after:
+            return kind == 0 ? r.plain : r.alt_form;
+        case legend_pattern::alt_then_ctrl:
+            return kind == 0 ? r.plain : kind == 3 ? r.ctrl_form : r.alt_form;
+        case legend_pattern::shift_after:
+            return kind == 0 ? r.plain : r.shifted;
     }
     return 0;
 }
@@ -164,7 +172,7 @@ legend_table build_legend_table()
     auto same = [](int k) { return legend_row{k, k, k, k, legend_pattern::same}; };
     rows[n++] = f_row(1);
     rows[n++] = f_row(2);
-    rows[n++] = same('q');   // ESC: quit, as Q
+    rows[n++] = same('q');  // ESC: quit, as Q
     rows[n++] = same(' ');
     rows[n++] = {'+', '-', '+', '-', legend_pattern::plus_minus};
     rows[n++] = {'-', '+', '-', '+', legend_pattern::plus_minus};
@@ -184,7 +192,7 @@ legend_table build_legend_table()
     return t;
 }
 
-} // namespace
+}  // namespace
 
 const legend_table legend_key_table = build_legend_table();
 
@@ -200,6 +208,7 @@ int legend_key_at(int x, int y, int click_kind)
     if (x < edge || y < 0)
         return 0;
     const int row = y / 8;
-    const int shown = legend_row_counts[vs.help_length >= 1 && vs.help_length <= 4 ? vs.help_length : 1];
+    const int shown =
+        legend_row_counts[vs.help_length >= 1 && vs.help_length <= 4 ? vs.help_length : 1];
     return row < shown ? legend_key_table[click_kind - 1][row] : 0;
 }

@@ -5,16 +5,16 @@
 #include <cstdint>
 
 void draw_milky_way();
-void draw_grid();                 // RA-Dec grid and ecliptic
+void draw_grid();  // RA-Dec grid and ecliptic
 void draw_guidelines();
 void draw_constellation_lines();
-void draw_deep_sky();             // Messier, NGC and extra objects
+void draw_deep_sky();  // Messier, NGC and extra objects
 void draw_stars();
 void draw_labels();
-void update_solar_system();       // Sun, Moon and planets, or the solar-system plan
+void update_solar_system();  // Sun, Moon and planets, or the solar-system plan
 void draw_horizon();
 void draw_frame_and_circles();
-void draw_params_panel();         // panel and key legend
-void label_found_star(std::int16_t star);   // 1-based star found by the finder
-void show_pointer_object();       // names the object under the cross cursor
-extern std::uint8_t panel_to_screen; // the readout writes straight to the screen
+void draw_params_panel();                  // panel and key legend
+void label_found_star(std::int16_t star);  // 1-based star found by the finder
+void show_pointer_object();                // names the object under the cross cursor
+extern std::uint8_t panel_to_screen;       // the readout writes straight to the screen

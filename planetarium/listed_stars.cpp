@@ -13,7 +13,7 @@ constexpr std::uint8_t listed_stars[57] = {
     112, 115, 116, 117, 119, 121, 122, 134, 138, 141, 142, 147, 153, 161, 164, 167, 186, 209, 232,
 };
 
-} // namespace
+}  // namespace
 
 bool is_listed_star(int n)
 {

@@ -7,10 +7,10 @@
 
 // What choosing a table row gives the viewing state.
 struct location_place {
-  float latitude;   // degrees, north positive
-  float longitude;  // degrees, west positive
-  float time_zone;  // hours west of Greenwich
-  uint8_t dst_rule; // 0 none, 1 northern, 2 southern
+    float latitude;    // degrees, north positive
+    float longitude;   // degrees, west positive
+    float time_zone;   // hours west of Greenwich
+    uint8_t dst_rule;  // 0 none, 1 northern, 2 southern
 };
 
 location_place decode_location(location_entry entry);

@@ -13,11 +13,11 @@ std::uint16_t pointer_x = 0, pointer_y = 0;
 mouse_motion last_motion;
 
 const screen_point pointer_limits[5] = {
-    {634, 474},   // VGA
-    {794, 594},   // SVGA
-    {634, 344},   // EGA
-    {634, 194},   // CGA
-    {714, 342},   // Hercules
+    {634, 474},  // VGA
+    {794, 594},  // SVGA
+    {634, 344},  // EGA
+    {634, 194},  // CGA
+    {714, 342},  // Hercules
 };
 
 namespace {
@@ -34,10 +34,10 @@ constexpr offset cross_pixels[12] = {
 constexpr offset centre_pixels[7] = {{0, 0}, {0, -1}, {-1, 0}, {-1, -1}, {0, 1}, {1, 0}, {1, 1}};
 
 struct cross_record {
-    std::uint16_t x = 0, y = 0;       // where it was last drawn
+    std::uint16_t x = 0, y = 0;  // where it was last drawn
     std::uint8_t saved[12] = {};
-    std::uint8_t painting = 0;        // set while the cross is being drawn
-    std::uint8_t drawn = 0;           // on the screen now, over the saved pixels
+    std::uint8_t painting = 0;  // set while the cross is being drawn
+    std::uint8_t drawn = 0;     // on the screen now, over the saved pixels
 };
 cross_record cross;
 
@@ -51,17 +51,23 @@ bool planar() { return disp.screen_kind <= SCREEN_EGA; }
 
 std::uint16_t pixel_segment()
 {
-    return disp.screen_kind == SCREEN_CGA ? 0xB800 : disp.screen_kind == SCREEN_HERCULES ? 0xB000 : 0xA000;
+    return disp.screen_kind == SCREEN_CGA        ? 0xB800
+           : disp.screen_kind == SCREEN_HERCULES ? 0xB000
+                                                 : 0xA000;
 }
 
 std::uint16_t pixel_offset(int x, int y)
 {
     const int column = x / 8;
     switch (disp.screen_kind) {
-    case SCREEN_SVGA: return static_cast<std::uint16_t>(100 * y + column);
-    case SCREEN_CGA: return static_cast<std::uint16_t>((y % 2) * 0x2000 + 80 * (y / 2) + column);
-    case SCREEN_HERCULES: return static_cast<std::uint16_t>((y % 4) * 0x2000 + 90 * (y / 4) + column);
-    default: return static_cast<std::uint16_t>(80 * y + column);
+        case SCREEN_SVGA:
+            return static_cast<std::uint16_t>(100 * y + column);
+        case SCREEN_CGA:
+            return static_cast<std::uint16_t>((y % 2) * 0x2000 + 80 * (y / 2) + column);
+        case SCREEN_HERCULES:
+            return static_cast<std::uint16_t>((y % 4) * 0x2000 + 90 * (y / 4) + column);
+        default:
+            return static_cast<std::uint16_t>(80 * y + column);
     }
 }
 
@@ -101,7 +107,7 @@ void draw_cross_at(screen_point p)
     test_under_cross();
 }
 
-} // namespace
+}  // namespace
 
 std::uint8_t read_screen_pixel(int x, int y)
 {
@@ -165,16 +171,14 @@ screen_point accumulate_mouse_motion()
     if (!run.have_mouse)
         return {pointer_x, pointer_y};
     mouse_read_motion(last_motion.dx, last_motion.dy);
-    const screen_point& limit = pointer_limits[disp.screen_kind <= SCREEN_HERCULES ? disp.screen_kind : 0];
+    const screen_point& limit =
+        pointer_limits[disp.screen_kind <= SCREEN_HERCULES ? disp.screen_kind : 0];
     pointer_x = moved_coordinate(pointer_x, last_motion.dx, limit.x);
     pointer_y = moved_coordinate(pointer_y, last_motion.dy, limit.y);
     return {pointer_x, pointer_y};
 }
 
-screen_point read_mouse_position()
-{
-    return accumulate_mouse_motion();
-}
+screen_point read_mouse_position() { return accumulate_mouse_motion(); }
 
 std::uint16_t button_press_count(int button)
 {
@@ -200,7 +204,8 @@ void hide_mouse_cursor()
     if (!run.have_mouse || !cross.drawn)
         return;
     for (int i = 0; i < 12; ++i)
-        write_screen_pixel(cross.x + cross_pixels[i].dx, cross.y + cross_pixels[i].dy, cross.saved[i]);
+        write_screen_pixel(cross.x + cross_pixels[i].dx, cross.y + cross_pixels[i].dy,
+                           cross.saved[i]);
     cross.drawn = 0;
 }
 

@@ -16,7 +16,7 @@ struct screen_point {
 extern const screen_point pointer_limits[5];
 
 struct mouse_motion {
-    std::int16_t dx = 0, dy = 0;   // mickeys of the last motion read
+    std::int16_t dx = 0, dy = 0;  // mickeys of the last motion read
 };
 extern mouse_motion last_motion;
 
@@ -32,7 +32,7 @@ screen_point read_mouse_position();
 // Reads the motion counts into last_motion and moves the pointer by them;
 // without a driver nothing is read and nothing moves.
 screen_point accumulate_mouse_motion();
-std::uint16_t button_press_count(int button);    // 0 left, 1 right; 0 without a driver
+std::uint16_t button_press_count(int button);  // 0 left, 1 right; 0 without a driver
 std::uint16_t button_release_count(int button);
 
 // The cross: an X of four 3-pixel arms around an open 3 x 3 centre. Showing
@@ -51,4 +51,4 @@ void forget_mouse_cursor();
 std::uint8_t read_screen_pixel(int x, int y);
 void write_screen_pixel(int x, int y, std::uint8_t value);
 
-void reset_pointer();   // tests: position, motion and cross record back to the start
+void reset_pointer();  // tests: position, motion and cross record back to the start

@@ -34,7 +34,8 @@ std::int16_t depth_of(const std::int16_t* row, star_point s)
 
 std::int32_t screen_component(const std::int16_t* row, star_point s)
 {
-    return hi_sum(std::int64_t{row[0]} * s.x + std::int64_t{row[1]} * s.y + std::int64_t{row[2]} * s.z);
+    return hi_sum(std::int64_t{row[0]} * s.x + std::int64_t{row[1]} * s.y +
+                  std::int64_t{row[2]} * s.z);
 }
 
 // Offset from the centre, to the nearest integer with halves upward.
@@ -53,13 +54,14 @@ constexpr area bitmap_area = {0, 830, 0, 622};
 
 point16 rejected() { return {REJECTED, REJECTED}; }
 
-} // namespace
+}  // namespace
 
 projector current_projector(bool for_lines)
 {
     projector p;
     std::copy(proj.view_matrix, proj.view_matrix + 9, p.m);
-    p.depth_limit = static_cast<std::uint16_t>(for_lines ? proj.depth_limit_lines : proj.depth_limit);
+    p.depth_limit =
+        static_cast<std::uint16_t>(for_lines ? proj.depth_limit_lines : proj.depth_limit);
     p.centre_x = disp.centre_x;
     p.centre_y = disp.centre_y;
     p.flat = vs.flat_projection != 0;
@@ -90,8 +92,14 @@ point16 project(const projector& p, projection_kind kind, star_point s)
     return {static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
 }
 
-point16 project_window(star_point s) { return project(current_projector(false), projection_kind::window, s); }
-point16 project_bitmap(star_point s) { return project(current_projector(true), projection_kind::bitmap, s); }
+point16 project_window(star_point s)
+{
+    return project(current_projector(false), projection_kind::window, s);
+}
+point16 project_bitmap(star_point s)
+{
+    return project(current_projector(true), projection_kind::bitmap, s);
+}
 point16 project_bitmap_front(star_point s)
 {
     return project(current_projector(true), projection_kind::bitmap_front, s);
@@ -100,7 +108,8 @@ point16 project_bitmap_front(star_point s)
 std::uint32_t project_point(std::int16_t x, std::int16_t y, std::int16_t z)
 {
     const point16 q = project_window({x, y, z});
-    return (static_cast<std::uint32_t>(static_cast<std::uint16_t>(q.x)) << 16) | static_cast<std::uint16_t>(q.y);
+    return (static_cast<std::uint32_t>(static_cast<std::uint16_t>(q.x)) << 16) |
+           static_cast<std::uint16_t>(q.y);
 }
 
 std::uint32_t star_screen_pos(int n)
@@ -153,12 +162,18 @@ point16 nearest_edge(point16 q)
     return best;
 }
 
-} // namespace
+}  // namespace
 
 void draw_polyline(const star_point* points, int n) { draw_joined(points, n, 1, draw_line); }
-void draw_polyline_dotted(const star_point* points, int n) { draw_joined(points, n, 1, draw_line_dotted); }
+void draw_polyline_dotted(const star_point* points, int n)
+{
+    draw_joined(points, n, 1, draw_line_dotted);
+}
 void draw_segments(const star_point* points, int n) { draw_joined(points, n, 2, draw_line); }
-void draw_segments_dotted(const star_point* points, int n) { draw_joined(points, n, 2, draw_line_dotted); }
+void draw_segments_dotted(const star_point* points, int n)
+{
+    draw_joined(points, n, 2, draw_line_dotted);
+}
 
 void draw_clipped_outline(const star_point* points, int n)
 {
@@ -185,7 +200,8 @@ namespace {
 // pointer direction are projected.
 bool under_hit_point(const projector& p, star_point s)
 {
-    const std::int32_t c = hi(pointer_vector.x * s.x) + hi(pointer_vector.y * s.y) + hi(pointer_vector.z * s.z);
+    const std::int32_t c =
+        hi(pointer_vector.x * s.x) + hi(pointer_vector.y * s.y) + hi(pointer_vector.z * s.z);
     if (c < 16320)
         return false;
     const point16 q = project(p, projection_kind::window, s);
@@ -194,7 +210,7 @@ bool under_hit_point(const projector& p, star_point s)
     return std::abs(q.x - hit_point.x) + std::abs(q.y - hit_point.y) < 3;
 }
 
-} // namespace
+}  // namespace
 
 std::int16_t find_star_at_point()
 {

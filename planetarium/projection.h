@@ -20,7 +20,7 @@ constexpr std::uint32_t REJECTED_PACKED = 0x80008000u;
 
 // The view matrix and limits a projection works with.
 struct projector {
-    std::int16_t m[9];            // screen x row, screen y row, depth row
+    std::int16_t m[9];  // screen x row, screen y row, depth row
     std::uint16_t depth_limit;
     std::int16_t centre_x, centre_y;
     bool flat;
@@ -37,8 +37,8 @@ point16 project_bitmap_front(star_point s);
 
 // Column in the upper half, row in the lower; REJECTED_PACKED when rejected.
 std::uint32_t project_point(std::int16_t x, std::int16_t y, std::int16_t z);
-std::uint32_t star_screen_pos(int n);    // builtin_stars entry n, 0-3215
-void get_star_vector(int n);             // pointer_vector := builtin_stars entry n
+std::uint32_t star_screen_pos(int n);  // builtin_stars entry n, 0-3215
+void get_star_vector(int n);           // pointer_vector := builtin_stars entry n
 
 // n segments joining points i and i + 1 (n + 1 points are read); a segment is
 // drawn when both its ends pass the bitmap projection.
@@ -55,7 +55,7 @@ void draw_clipped_outline(const star_point* points, int n);
 // Direction and bitmap position the hit tests compare with.
 extern star_point pointer_vector;
 extern point16 hit_point;
-extern std::uint8_t cursor_on_object;   // something lies under the cross cursor
+extern std::uint8_t cursor_on_object;  // something lies under the cross cursor
 
 // 1-based number of the first built-in star under hit_point among those
 // shown, 0 if none (nothing while cursor_on_object is 0).

@@ -12,10 +12,7 @@
 
 namespace {
 
-bool inside(int x, int y)
-{
-    return x >= 0 && x < BITMAP_WIDTH && y >= 0 && y < BITMAP_ROWS;
-}
+bool inside(int x, int y) { return x >= 0 && x < BITMAP_WIDTH && y >= 0 && y < BITMAP_ROWS; }
 
 std::uint8_t pixel_mask(int x) { return static_cast<std::uint8_t>(0x80 >> (x & 7)); }
 
@@ -76,7 +73,7 @@ void horizontal(line_kind kind, int x1, int x2, int y)
         return;
     x1 = std::max(x1, 0);
     x2 = std::min(x2, BITMAP_WIDTH - 1);
-    if (x1 > x2)   // wholly beside the bitmap
+    if (x1 > x2)  // wholly beside the bitmap
         return;
     const std::uint8_t dots = kind == line_kind::dotted ? 0xAA : 0xFF;
     for (int b = x1 / 8; b <= x2 / 8; ++b) {
@@ -151,7 +148,7 @@ void set_ends(int x1, int y1, int x2, int y2)
     line_end = {static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2)};
 }
 
-} // namespace
+}  // namespace
 
 void draw_line() { trace_line(line_kind::solid); }
 void draw_line_dotted() { trace_line(line_kind::dotted); }

@@ -11,12 +11,12 @@
 // the first lies to the right, so text_cursor holds the left end afterwards.
 void draw_line();
 void draw_line_dotted();
-void draw_line_one_plane();      // OR into slot 0 only: outlines that bound a fill
+void draw_line_one_plane();  // OR into slot 0 only: outlines that bound a fill
 void draw_line_xy(int x1, int y1, int x2, int y2);
 void draw_line_dotted_xy(int x1, int y1, int x2, int y2);
 inline void draw_line_entry() { draw_line(); }
 
-void set_pixel(int x, int y);    // one full-colour pixel
+void set_pixel(int x, int y);  // one full-colour pixel
 // Non-zero when the pixel is set in plane B, C or D (plane A is not read).
 std::int16_t test_pixel(int x, int y);
 

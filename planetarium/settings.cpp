@@ -4,9 +4,9 @@
 
 #include "planetarium/calendar.h"
 #include "planetarium/catalogue.h"
-#include "planetarium/sidereal_time.h"
 #include "planetarium/display.h"
 #include "planetarium/locations.h"
+#include "planetarium/sidereal_time.h"
 
 #include "platform/pc/dos.h"
 
@@ -24,48 +24,89 @@ namespace {
 template <class State, class Visit>
 void for_each_field(State& s, Visit&& f)
 {
-    f(0, s.year);               f(2, s.month);
-    f(4, s.day);                f(6, s.hour);
-    f(8, s.minute);             f(12, s.star_level);
-    f(13, s.star_brightness);   f(14, s.star_palette);
-    f(15, s.con_labels_on);     f(16, s.con_label_style);
-    f(17, s.star_labels_on);    f(18, s.star_label_level);
-    f(19, s.star_label_style);  f(20, s.ecliptic_on);
-    f(21, s.ecliptic_dotted);   f(22, s.ra_dec_on);
-    f(23, s.ra_dec_fine);       f(24, s.ra_dec_dotted);
-    f(25, s.con_lines_on);      f(26, s.con_line_set);
-    f(27, s.params_on);         f(28, s.params_depth);
-    f(29, s.help_on);           f(30, s.help_length);
-    f(31, s.view_mode);         f(32, s.horizon_on);
-    f(33, s.horizon_style);     f(34, s.milky_way_on);
-    f(35, s.milky_way_style);   f(36, s.planets_on);
-    f(37, s.planet_labels_on);  f(38, s.messier_on);
-    f(39, s.messier_level);     f(40, s.deep_sky_labels_on);
-    f(41, s.milky_way_level);   f(42, s.milky_way_step);
-    f(43, s.show_24h_clock);    f(44, s.AutoDir);
-    f(45, s.auto_on);           f(46, s.AutoType);
-    f(47, s.AutoDSpeed);        // byte 48 is reserved
-    f(49, s.line_feeds);        f(50, s.Background);
-    f(51, s.Twilight);          f(52, s.aspect_index);
-    f(53, s.cursor_mode);       f(54, s.PrecessFlag);
-    f(55, s.outline_mode);      f(56, s.outline_colour);
-    f(57, s.params_inverse);    f(58, s.panel_text_colour);
-    f(59, s.mirror_on);         f(60, s.dst_on);
-    f(61, s.dst_forced);        f(62, s.dst_rule);
-    f(63, s.real_time_on);      f(64, s.sidereal_step_on);
-    f(65, s.turbo_on);          f(66, s.turbo_key);
-    f(68, s.saved_auto);        f(69, s.location_item);
-    f(70, s.location_page);     f(71, s.object_item);
-    f(72, s.object_page);       f(73, s.guidelines_on);
-    f(74, s.guideline_colour);  f(75, s.guidelines_dotted);
-    f(76, s.circles_on);        f(77, s.circle_set);
-    f(78, s.reduced_view);      f(79, s.location_index);
-    f(81, s.last_key);          f(83, s.previous_location);
-    f(85, s.location_from_table); f(86, s.lock_wanted);
-    f(87, s.locked_body);       f(88, s.flat_projection);
-    f(89, s.direction);         f(93, s.elevation);
-    f(97, s.latitude);          f(101, s.longitude);
-    f(105, s.zoom);             f(109, s.AutoTSpeed);
+    f(0, s.year);
+    f(2, s.month);
+    f(4, s.day);
+    f(6, s.hour);
+    f(8, s.minute);
+    f(12, s.star_level);
+    f(13, s.star_brightness);
+    f(14, s.star_palette);
+    f(15, s.con_labels_on);
+    f(16, s.con_label_style);
+    f(17, s.star_labels_on);
+    f(18, s.star_label_level);
+    f(19, s.star_label_style);
+    f(20, s.ecliptic_on);
+    f(21, s.ecliptic_dotted);
+    f(22, s.ra_dec_on);
+    f(23, s.ra_dec_fine);
+    f(24, s.ra_dec_dotted);
+    f(25, s.con_lines_on);
+    f(26, s.con_line_set);
+    f(27, s.params_on);
+    f(28, s.params_depth);
+    f(29, s.help_on);
+    f(30, s.help_length);
+    f(31, s.view_mode);
+    f(32, s.horizon_on);
+    f(33, s.horizon_style);
+    f(34, s.milky_way_on);
+    f(35, s.milky_way_style);
+    f(36, s.planets_on);
+    f(37, s.planet_labels_on);
+    f(38, s.messier_on);
+    f(39, s.messier_level);
+    f(40, s.deep_sky_labels_on);
+    f(41, s.milky_way_level);
+    f(42, s.milky_way_step);
+    f(43, s.show_24h_clock);
+    f(44, s.AutoDir);
+    f(45, s.auto_on);
+    f(46, s.AutoType);
+    f(47, s.AutoDSpeed);  // byte 48 is reserved
+    f(49, s.line_feeds);
+    f(50, s.Background);
+    f(51, s.Twilight);
+    f(52, s.aspect_index);
+    f(53, s.cursor_mode);
+    f(54, s.PrecessFlag);
+    f(55, s.outline_mode);
+    f(56, s.outline_colour);
+    f(57, s.params_inverse);
+    f(58, s.panel_text_colour);
+    f(59, s.mirror_on);
+    f(60, s.dst_on);
+    f(61, s.dst_forced);
+    f(62, s.dst_rule);
+    f(63, s.real_time_on);
+    f(64, s.sidereal_step_on);
+    f(65, s.turbo_on);
+    f(66, s.turbo_key);
+    f(68, s.saved_auto);
+    f(69, s.location_item);
+    f(70, s.location_page);
+    f(71, s.object_item);
+    f(72, s.object_page);
+    f(73, s.guidelines_on);
+    f(74, s.guideline_colour);
+    f(75, s.guidelines_dotted);
+    f(76, s.circles_on);
+    f(77, s.circle_set);
+    f(78, s.reduced_view);
+    f(79, s.location_index);
+    f(81, s.last_key);
+    f(83, s.previous_location);
+    f(85, s.location_from_table);
+    f(86, s.lock_wanted);
+    f(87, s.locked_body);
+    f(88, s.flat_projection);
+    f(89, s.direction);
+    f(93, s.elevation);
+    f(97, s.latitude);
+    f(101, s.longitude);
+    f(105, s.zoom);
+    f(109, s.AutoTSpeed);
 }
 
 std::uint32_t get_le(const settings_bytes& b, int at, int width)
@@ -87,7 +128,10 @@ void put_le(settings_bytes& b, int at, int width, std::uint32_t v)
 struct packer {
     settings_bytes& out;
     void operator()(int at, std::uint8_t v) const { out[at] = v; }
-    void operator()(int at, std::int16_t v) const { put_le(out, at, 2, static_cast<std::uint16_t>(v)); }
+    void operator()(int at, std::int16_t v) const
+    {
+        put_le(out, at, 2, static_cast<std::uint16_t>(v));
+    }
     void operator()(int at, std::uint16_t v) const { put_le(out, at, 2, v); }
     void operator()(int at, float v) const { put_le(out, at, 4, std::bit_cast<std::uint32_t>(v)); }
 };
@@ -99,7 +143,10 @@ struct unpacker {
     {
         v = static_cast<std::int16_t>(static_cast<std::uint16_t>(get_le(in, at, 2)));
     }
-    void operator()(int at, std::uint16_t& v) const { v = static_cast<std::uint16_t>(get_le(in, at, 2)); }
+    void operator()(int at, std::uint16_t& v) const
+    {
+        v = static_cast<std::uint16_t>(get_le(in, at, 2));
+    }
     void operator()(int at, float& v) const { v = std::bit_cast<float>(get_le(in, at, 4)); }
 };
 
@@ -138,7 +185,7 @@ bool is_object_item(int page, int item)
     return item >= 0 && item <= last[page];
 }
 
-} // namespace
+}  // namespace
 
 const std::int16_t aspect_table[16] = {12500, 13000, 13500, 14000, 14500, 15000, 15500, 16000,
                                        16500, 17000, 17500, 18000, 18500, 19000, 19500, 20000};
@@ -224,18 +271,17 @@ void clamp_settings(viewing_state& s, const settings_limits& lim)
     if (s.locked_body > 10 && s.locked_body != 20)
         s.locked_body = 20;
 
-    for (std::uint8_t* f : {&s.con_labels_on, &s.star_labels_on, &s.ecliptic_on,
-                            &s.ecliptic_dotted, &s.ra_dec_on, &s.ra_dec_fine,
-                            &s.ra_dec_dotted, &s.con_lines_on, &s.params_on, &s.help_on,
-                            &s.horizon_on, &s.milky_way_on, &s.planets_on,
-                            &s.planet_labels_on, &s.messier_on, &s.deep_sky_labels_on,
-                            &s.show_24h_clock, &s.AutoDir, &s.auto_on, &s.AutoType,
-                            &s.line_feeds, &s.Twilight, &s.PrecessFlag, &s.params_inverse,
-                            &s.mirror_on, &s.dst_on, &s.dst_forced, &s.real_time_on,
-                            &s.sidereal_step_on, &s.turbo_on, &s.saved_auto,
-                            &s.guidelines_on, &s.guidelines_dotted, &s.circles_on,
-                            &s.reduced_view, &s.location_from_table, &s.lock_wanted,
-                            &s.flat_projection})
+    for (std::uint8_t* f :
+         {&s.con_labels_on,     &s.star_labels_on,   &s.ecliptic_on,   &s.ecliptic_dotted,
+          &s.ra_dec_on,         &s.ra_dec_fine,      &s.ra_dec_dotted, &s.con_lines_on,
+          &s.params_on,         &s.help_on,          &s.horizon_on,    &s.milky_way_on,
+          &s.planets_on,        &s.planet_labels_on, &s.messier_on,    &s.deep_sky_labels_on,
+          &s.show_24h_clock,    &s.AutoDir,          &s.auto_on,       &s.AutoType,
+          &s.line_feeds,        &s.Twilight,         &s.PrecessFlag,   &s.params_inverse,
+          &s.mirror_on,         &s.dst_on,           &s.dst_forced,    &s.real_time_on,
+          &s.sidereal_step_on,  &s.turbo_on,         &s.saved_auto,    &s.guidelines_on,
+          &s.guidelines_dotted, &s.circles_on,       &s.reduced_view,  &s.location_from_table,
+          &s.lock_wanted,       &s.flat_projection})
         flag(*f);
 
     clamp_float(s.direction, 0.0f, 360.0f, initial.direction);
@@ -334,7 +380,7 @@ std::string slot_path(int slot)
     return found.empty() ? name : found;
 }
 
-} // namespace
+}  // namespace
 
 int load_settings_file(int slot)
 {

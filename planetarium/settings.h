@@ -23,10 +23,10 @@ void decode_settings(const settings_bytes& in, viewing_state& s);
 // What the clamp of a loaded record needs to know about this run.
 struct settings_limits {
     int star_level_max = 35;
-    bool names_present = false;          // the catalogue's names block is there
+    bool names_present = false;  // the catalogue's names block is there
     std::uint8_t screen_kind = SCREEN_VGA;
     bool mono = false;
-    int (*days_in_month)(int year, int month) = nullptr; // month 0-based; null: 31
+    int (*days_in_month)(int year, int month) = nullptr;  // month 0-based; null: 31
 };
 
 // Brings every field into the range the commands keep (ordered ranges are
@@ -53,9 +53,9 @@ bool write_settings_file(const std::string& path, const settings_bytes& data);
 
 // ---- over the global state --------------------------------------------------
 
-void capture_settings();         // vs -> settings_record (byte 48 untouched)
-void save_snapshot();            // settings_record -> snapshot 0
-void apply_settings();           // settings_record -> vs, then derived state
-void restore_snapshot();         // snapshot 0 -> settings_record, apply
-int load_settings_file(int slot);    // 0, or -1 when no usable file (nothing changed)
-void save_settings_file(int slot);   // silent on failure
+void capture_settings();            // vs -> settings_record (byte 48 untouched)
+void save_snapshot();               // settings_record -> snapshot 0
+void apply_settings();              // settings_record -> vs, then derived state
+void restore_snapshot();            // snapshot 0 -> settings_record, apply
+int load_settings_file(int slot);   // 0, or -1 when no usable file (nothing changed)
+void save_settings_file(int slot);  // silent on failure

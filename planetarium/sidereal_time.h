@@ -11,21 +11,21 @@
 
 // The observer's place and daylight-saving switches as the time values use them.
 struct observer_place {
-  float latitude = 0.0f;   // degrees, north positive
-  float longitude = 0.0f;  // degrees, west positive
-  float time_zone = 0.0f;  // hours west of Greenwich
-  uint8_t dst_on = 0;
-  uint8_t dst_forced = 0;
-  uint8_t dst_rule = 0;
+    float latitude = 0.0f;   // degrees, north positive
+    float longitude = 0.0f;  // degrees, west positive
+    float time_zone = 0.0f;  // hours west of Greenwich
+    uint8_t dst_on = 0;
+    uint8_t dst_forced = 0;
+    uint8_t dst_rule = 0;
 };
 
 struct sky_time {
-  double day_of_year = 0.0;    // day of the Greenwich date, 1 January = 0
-  double day_number = 0.0;     // 1 January 1980 = 1, Greenwich date
-  double sidereal_angle = 0.0; // radians: local sidereal time minus a quarter turn
-  double planet_day = 0.0;     // time argument of the Sun, Moon and planets
-  double centuries = 0.0;      // Julian centuries since 2000 January 1.5
-  double day_fraction = 0.0;   // Greenwich time of day, 0 to below 1
+    double day_of_year = 0.0;     // day of the Greenwich date, 1 January = 0
+    double day_number = 0.0;      // 1 January 1980 = 1, Greenwich date
+    double sidereal_angle = 0.0;  // radians: local sidereal time minus a quarter turn
+    double planet_day = 0.0;      // time argument of the Sun, Moon and planets
+    double centuries = 0.0;       // Julian centuries since 2000 January 1.5
+    double day_fraction = 0.0;    // Greenwich time of day, 0 to below 1
 };
 
 sky_time compute_sky_time(const shown_time& t, const observer_place& place);
@@ -35,7 +35,7 @@ void step_sidereal_day(shown_time& t, bool backward);
 
 // A reading of the system clock: month 1-12, day 1-31.
 struct clock_reading {
-  int16_t year, month, day, hour, minute;
+    int16_t year, month, day, hour, minute;
 };
 
 // Copies the clock into the shown time when forced or when the shown minute,
@@ -44,14 +44,14 @@ struct clock_reading {
 bool sync_shown_time(shown_time& t, const clock_reading& clock, bool force);
 
 // Sine of the Sun's altitude for a Sun direction in star-point units.
-double sun_altitude_sine(star_point sun, const shown_time& t,
-                         const observer_place& place, uint8_t precess_flag);
+double sun_altitude_sine(star_point sun, const shown_time& t, const observer_place& place,
+                         uint8_t precess_flag);
 
 // Ten-minute steps, later or earlier, until the fixed Sun direction crosses
 // the horizon. The search covers one day; with no crossing in it (polar day
 // or night) the time is left unchanged and the result is false.
-bool step_to_sun_crossing(shown_time& t, const observer_place& place,
-                          star_point sun, uint8_t precess_flag, bool forward);
+bool step_to_sun_crossing(shown_time& t, const observer_place& place, star_point sun,
+                          uint8_t precess_flag, bool forward);
 
 // ---- on the viewing state -----------------------------------------------------
 

@@ -17,20 +17,22 @@ void decode_page(const std::uint8_t* bytes, std::size_t count)
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* p = bytes + 6 * i;
         auto word = [p](int k) {
-            return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[2 * k] | (p[2 * k + 1] << 8)));
+            return static_cast<std::int16_t>(
+                static_cast<std::uint16_t>(p[2 * k] | (p[2 * k + 1] << 8)));
         };
         page_buffer[i] = {word(0), word(1), word(2)};
     }
 }
 
-} // namespace
+}  // namespace
 
 star_location locate_star(std::int32_t n)
 {
     if (n < 3216)
         return {-1, static_cast<std::int16_t>(n)};
     const std::int32_t k = n - 3216;
-    return {static_cast<std::int16_t>(k / STARS_PER_PAGE), static_cast<std::int16_t>(k % STARS_PER_PAGE)};
+    return {static_cast<std::int16_t>(k / STARS_PER_PAGE),
+            static_cast<std::int16_t>(k % STARS_PER_PAGE)};
 }
 
 void copy_star_page(const std::uint8_t* block) { decode_page(block, STARS_PER_PAGE); }
@@ -44,7 +46,9 @@ void load_star_page(std::int16_t p)
         copy_star_page(buffers.page_cache[p]);
         return;
     }
-    std::FILE* f = p < CACHED_PAGES ? prog.data_file : p < FIRST_DT2_PAGE ? prog.dt1_file : prog.dt2_file;
+    std::FILE* f = p < CACHED_PAGES     ? prog.data_file
+                   : p < FIRST_DT2_PAGE ? prog.dt1_file
+                                        : prog.dt2_file;
     const int first = p < CACHED_PAGES ? 0 : p < FIRST_DT2_PAGE ? CACHED_PAGES : FIRST_DT2_PAGE;
     if (!f)
         return;

@@ -12,12 +12,12 @@
 
 constexpr int STARS_PER_PAGE = 1000;
 constexpr int STAR_PAGE_BYTES = 6 * STARS_PER_PAGE;
-constexpr int CACHED_PAGES = 26;       // the pages of the main file
+constexpr int CACHED_PAGES = 26;  // the pages of the main file
 constexpr int FIRST_DT2_PAGE = 136;
 
 struct star_location {
-    std::int16_t page;     // -1 for a built-in star
-    std::int16_t record;   // index in builtin_stars or in the page
+    std::int16_t page;    // -1 for a built-in star
+    std::int16_t record;  // index in builtin_stars or in the page
 };
 star_location locate_star(std::int32_t n);
 

@@ -17,7 +17,8 @@ inline void write_plane(std::uint8_t* plane, int at, std::uint8_t mask, plane_wr
         plane[at] &= static_cast<std::uint8_t>(~mask);
 }
 
-template <plane_write A, plane_write B, plane_write C, plane_write D, bool follow_centre, bool high_zoom>
+template <plane_write A, plane_write B, plane_write C, plane_write D, bool follow_centre,
+          bool high_zoom>
 void plot_run(const star_point* run, int count)
 {
     const std::int16_t* m = proj.view_matrix;
@@ -41,13 +42,21 @@ void plot_run(const star_point* run, int count)
         if (depth < 0 || static_cast<std::uint32_t>(depth) < limit)
             continue;
         const std::int32_t s = 16383 + (((16383 - depth) * (16383 - depth)) >> 15);
-        const std::int64_t ysum = std::int64_t{y1} * x + std::int64_t{y2} * y + std::int64_t{y3} * z;
-        const std::int64_t Y = (ysum > INT32_MAX ? INT32_MAX : ysum < INT32_MIN ? INT32_MIN : ysum) >> 16;
+        const std::int64_t ysum =
+            std::int64_t{y1} * x + std::int64_t{y2} * y + std::int64_t{y3} * z;
+        const std::int64_t Y = (ysum > INT32_MAX   ? INT32_MAX
+                                : ysum < INT32_MIN ? INT32_MIN
+                                                   : ysum) >>
+                               16;
         const std::int64_t row = cy + ((Y * s + half) >> shift);
         if (static_cast<std::uint64_t>(row) >= BITMAP_ROWS)
             continue;
-        const std::int64_t xsum = std::int64_t{x1} * x + std::int64_t{x2} * y + std::int64_t{x3} * z;
-        const std::int64_t X = (xsum > INT32_MAX ? INT32_MAX : xsum < INT32_MIN ? INT32_MIN : xsum) >> 16;
+        const std::int64_t xsum =
+            std::int64_t{x1} * x + std::int64_t{x2} * y + std::int64_t{x3} * z;
+        const std::int64_t X = (xsum > INT32_MAX   ? INT32_MAX
+                                : xsum < INT32_MIN ? INT32_MIN
+                                                   : xsum) >>
+                               16;
         const std::int64_t column = cx + ((X * s + half) >> shift);
         if (static_cast<std::uint64_t>(column) >= BITMAP_WIDTH)
             continue;
@@ -60,24 +69,72 @@ void plot_run(const star_point* run, int count)
     }
 }
 
-} // namespace
+}  // namespace
 
-void plot_stars_class0(const star_point* r, int n) { plot_run<set, set, set, clear, true, false>(r, n); }
-void plot_stars_class1(const star_point* r, int n) { plot_run<set, set, clear, clear, false, false>(r, n); }
-void plot_stars_class2(const star_point* r, int n) { plot_run<set, clear, set, set, false, false>(r, n); }
-void plot_stars_class3(const star_point* r, int n) { plot_run<set, clear, set, clear, false, false>(r, n); }
-void plot_stars_class4(const star_point* r, int n) { plot_run<set, clear, clear, set, false, false>(r, n); }
-void plot_stars_class5(const star_point* r, int n) { plot_run<set, clear, clear, clear, false, false>(r, n); }
-void plot_stars_class6(const star_point* r, int n) { plot_run<clear, set, set, clear, false, false>(r, n); }
-void plot_stars_one_plane(const star_point* r, int n) { plot_run<set, keep, keep, keep, true, false>(r, n); }
-void plot_stars_class0_high_zoom(const star_point* r, int n) { plot_run<set, set, set, clear, true, true>(r, n); }
-void plot_stars_class1_high_zoom(const star_point* r, int n) { plot_run<set, set, clear, clear, false, true>(r, n); }
-void plot_stars_class2_high_zoom(const star_point* r, int n) { plot_run<set, clear, set, set, false, true>(r, n); }
-void plot_stars_class3_high_zoom(const star_point* r, int n) { plot_run<set, clear, set, clear, false, true>(r, n); }
-void plot_stars_class4_high_zoom(const star_point* r, int n) { plot_run<set, clear, clear, set, false, true>(r, n); }
-void plot_stars_class5_high_zoom(const star_point* r, int n) { plot_run<set, clear, clear, clear, false, true>(r, n); }
-void plot_stars_class6_high_zoom(const star_point* r, int n) { plot_run<clear, set, set, clear, false, true>(r, n); }
-void plot_stars_one_plane_high_zoom(const star_point* r, int n) { plot_run<set, keep, keep, keep, true, true>(r, n); }
+void plot_stars_class0(const star_point* r, int n)
+{
+    plot_run<set, set, set, clear, true, false>(r, n);
+}
+void plot_stars_class1(const star_point* r, int n)
+{
+    plot_run<set, set, clear, clear, false, false>(r, n);
+}
+void plot_stars_class2(const star_point* r, int n)
+{
+    plot_run<set, clear, set, set, false, false>(r, n);
+}
+void plot_stars_class3(const star_point* r, int n)
+{
+    plot_run<set, clear, set, clear, false, false>(r, n);
+}
+void plot_stars_class4(const star_point* r, int n)
+{
+    plot_run<set, clear, clear, set, false, false>(r, n);
+}
+void plot_stars_class5(const star_point* r, int n)
+{
+    plot_run<set, clear, clear, clear, false, false>(r, n);
+}
+void plot_stars_class6(const star_point* r, int n)
+{
+    plot_run<clear, set, set, clear, false, false>(r, n);
+}
+void plot_stars_one_plane(const star_point* r, int n)
+{
+    plot_run<set, keep, keep, keep, true, false>(r, n);
+}
+void plot_stars_class0_high_zoom(const star_point* r, int n)
+{
+    plot_run<set, set, set, clear, true, true>(r, n);
+}
+void plot_stars_class1_high_zoom(const star_point* r, int n)
+{
+    plot_run<set, set, clear, clear, false, true>(r, n);
+}
+void plot_stars_class2_high_zoom(const star_point* r, int n)
+{
+    plot_run<set, clear, set, set, false, true>(r, n);
+}
+void plot_stars_class3_high_zoom(const star_point* r, int n)
+{
+    plot_run<set, clear, set, clear, false, true>(r, n);
+}
+void plot_stars_class4_high_zoom(const star_point* r, int n)
+{
+    plot_run<set, clear, clear, set, false, true>(r, n);
+}
+void plot_stars_class5_high_zoom(const star_point* r, int n)
+{
+    plot_run<set, clear, clear, clear, false, true>(r, n);
+}
+void plot_stars_class6_high_zoom(const star_point* r, int n)
+{
+    plot_run<clear, set, set, clear, false, true>(r, n);
+}
+void plot_stars_one_plane_high_zoom(const star_point* r, int n)
+{
+    plot_run<set, keep, keep, keep, true, true>(r, n);
+}
 
 const star_plotter class_plotters[7] = {
     plot_stars_class0, plot_stars_class1, plot_stars_class2, plot_stars_class3,

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 struct star_point {
-  std::int16_t x, y, z;
+    std::int16_t x, y, z;
 };
 
 inline constexpr double star_point_scale = 32760.0;
@@ -16,19 +16,21 @@ inline constexpr double star_point_deg_to_rad = 0.0174532925199;
 
 // One unit-vector component as a stored integer: floor(|c| x 32760 + 0.49)
 // with the sign of c, so a fraction of 0.51 or more rounds up.
-inline std::int16_t star_point_component(double c) {
-  const double m = std::floor(std::fabs(c) * star_point_scale + 0.49);
-  return static_cast<std::int16_t>(c < 0.0 ? -m : m);
+inline std::int16_t star_point_component(double c)
+{
+    const double m = std::floor(std::fabs(c) * star_point_scale + 0.49);
+    return static_cast<std::int16_t>(c < 0.0 ? -m : m);
 }
 
 // The computed star_point of right ascension a and declination d (radians).
-inline star_point star_point_from_ra_dec(double a, double d) {
-  return {star_point_component(std::cos(d) * std::cos(a)),
-          star_point_component(std::cos(d) * std::sin(a)),
-          star_point_component(std::sin(d))};
+inline star_point star_point_from_ra_dec(double a, double d)
+{
+    return {star_point_component(std::cos(d) * std::cos(a)),
+            star_point_component(std::cos(d) * std::sin(a)), star_point_component(std::sin(d))};
 }
 
 // The same from degrees, with the program's degree factor.
-inline star_point star_point_from_ra_dec_deg(double a_deg, double d_deg) {
-  return star_point_from_ra_dec(a_deg * star_point_deg_to_rad, d_deg * star_point_deg_to_rad);
+inline star_point star_point_from_ra_dec_deg(double a_deg, double d_deg)
+{
+    return star_point_from_ra_dec(a_deg * star_point_deg_to_rad, d_deg * star_point_deg_to_rad);
 }

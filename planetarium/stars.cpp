@@ -35,8 +35,8 @@ struct glyph_share {
 struct scheme {
     glyph_share glyphs[6];
     int glyph_count;
-    share pixels[6];      // classes 0-5; class 6 takes what is left
-    bool rest_in_class_2; // no pixel classes: class 2 takes every star after the glyphs
+    share pixels[6];       // classes 0-5; class 6 takes what is left
+    bool rest_in_class_2;  // no pixel classes: class 2 takes every star after the glyphs
 };
 
 constexpr share N(double f) { return {per::all, f}; }
@@ -44,30 +44,58 @@ constexpr share R(double f) { return {per::root, f}; }
 constexpr share F(double n) { return {per::fixed, n}; }
 
 constexpr share pixels_2[6] = {N(0.00497512439), N(0.00839552239), N(0.0149253732),
-                               N(0.0569029852), N(0.145833334), N(0.31716418)};
+                               N(0.0569029852),  N(0.145833334),   N(0.31716418)};
 constexpr share pixels_7[6] = {N(0.00901741295), N(0.0167910449), N(0.0329602),
-                               N(0.0935945275), N(0.258706469), N(0.269589553)};
+                               N(0.0935945275),  N(0.258706469),  N(0.269589553)};
 
 constexpr scheme schemes[11] = {
-    {{}, 0, {R(0.123435484), R(0.264504607), N(0.018034826), N(0.0497512439), N(0.111629354), N(0.30223880598)}, false},
-    {{{7, R(0.123435484)}}, 1,
-     {R(0.264504607), N(0.009017413), N(0.0143034827), N(0.0506840797), N(0.13184079603), N(0.342350747)}, false},
-    {{{9, F(2)}, {8, F(5)}, {7, R(0.264504607)}}, 3,
-     {pixels_2[0], pixels_2[1], pixels_2[2], pixels_2[3], pixels_2[4], pixels_2[5]}, false},
-    {{{9, F(2)}, {8, F(5)}, {7, R(0.264504607)}}, 3,
-     {N(0.00621890548), N(0.00995024877), N(0.0186567165), N(0.0615671643), N(0.167599503), N(0.347325872)}, false},
-    {{{9, F(2)}, {8, F(5)}, {7, R(0.264504607)}}, 3,
-     {N(0.00901741295), N(0.00901741295), N(0.0233208956), N(0.0705845772), N(0.187189056), N(0.312189056)}, false},
-    {{{10, F(2)}, {9, F(5)}, {8, R(0.264504607)}, {7, N(0.00497512439)}}, 4,
-     {N(0.00652985076), N(0.00932835822), N(0.0276741295), N(0.0777363185), N(0.203669155), N(0.281405474)}, false},
-    {{{10, F(2)}, {9, F(5)}, {8, R(0.264504607)}, {7, N(0.00621890548)}}, 4,
-     {N(0.0071517413), N(0.00995024876), N(0.029539801), N(0.0895522389), N(0.225124379), N(0.322139304)}, false},
-    {{{10, F(2)}, {9, F(8)}, {8, R(0.282138247)}, {7, N(0.00777363185)}}, 4,
-     {pixels_7[0], pixels_7[1], pixels_7[2], pixels_7[3], pixels_7[4], pixels_7[5]}, false},
-    {{{10, F(7)}, {14, F(15)}, {9, R(0.2)}, {8, R(0.4)}, {7, N(0.00777363185)}}, 5,
-     {pixels_7[0], pixels_7[1], pixels_7[2], pixels_7[3], pixels_7[4], pixels_7[5]}, false},
+    {{},
+     0,
+     {R(0.123435484), R(0.264504607), N(0.018034826), N(0.0497512439), N(0.111629354),
+      N(0.30223880598)},
+     false},
+    {{{7, R(0.123435484)}},
+     1,
+     {R(0.264504607), N(0.009017413), N(0.0143034827), N(0.0506840797), N(0.13184079603),
+      N(0.342350747)},
+     false},
+    {{{9, F(2)}, {8, F(5)}, {7, R(0.264504607)}},
+     3,
+     {pixels_2[0], pixels_2[1], pixels_2[2], pixels_2[3], pixels_2[4], pixels_2[5]},
+     false},
+    {{{9, F(2)}, {8, F(5)}, {7, R(0.264504607)}},
+     3,
+     {N(0.00621890548), N(0.00995024877), N(0.0186567165), N(0.0615671643), N(0.167599503),
+      N(0.347325872)},
+     false},
+    {{{9, F(2)}, {8, F(5)}, {7, R(0.264504607)}},
+     3,
+     {N(0.00901741295), N(0.00901741295), N(0.0233208956), N(0.0705845772), N(0.187189056),
+      N(0.312189056)},
+     false},
+    {{{10, F(2)}, {9, F(5)}, {8, R(0.264504607)}, {7, N(0.00497512439)}},
+     4,
+     {N(0.00652985076), N(0.00932835822), N(0.0276741295), N(0.0777363185), N(0.203669155),
+      N(0.281405474)},
+     false},
+    {{{10, F(2)}, {9, F(5)}, {8, R(0.264504607)}, {7, N(0.00621890548)}},
+     4,
+     {N(0.0071517413), N(0.00995024876), N(0.029539801), N(0.0895522389), N(0.225124379),
+      N(0.322139304)},
+     false},
+    {{{10, F(2)}, {9, F(8)}, {8, R(0.282138247)}, {7, N(0.00777363185)}},
+     4,
+     {pixels_7[0], pixels_7[1], pixels_7[2], pixels_7[3], pixels_7[4], pixels_7[5]},
+     false},
+    {{{10, F(7)}, {14, F(15)}, {9, R(0.2)}, {8, R(0.4)}, {7, N(0.00777363185)}},
+     5,
+     {pixels_7[0], pixels_7[1], pixels_7[2], pixels_7[3], pixels_7[4], pixels_7[5]},
+     false},
     {{{10, F(7)}, {14, F(31)}, {9, R(0.2)}, {8, R(0.4)}, {13, N(0.05)}, {7, N(0.1)}}, 6, {}, true},
-    {{{12, F(7)}, {11, F(31)}, {10, R(0.2)}, {9, R(0.45)}, {8, N(0.075)}, {7, N(0.15)}}, 6, {}, true},
+    {{{12, F(7)}, {11, F(31)}, {10, R(0.2)}, {9, R(0.45)}, {8, N(0.075)}, {7, N(0.15)}},
+     6,
+     {},
+     true},
 };
 
 constexpr int PRINTING_SCHEME = 10;
@@ -76,13 +104,16 @@ constexpr std::int32_t LAST_PRINTED_GLYPH_END = 3210;
 std::int32_t size_of(share s, double r, std::int32_t n)
 {
     switch (s.of) {
-    case per::fixed: return static_cast<std::int32_t>(s.factor);
-    case per::root: return static_cast<std::int32_t>(s.factor * r);
-    default: return static_cast<std::int32_t>(s.factor * n);
+        case per::fixed:
+            return static_cast<std::int32_t>(s.factor);
+        case per::root:
+            return static_cast<std::int32_t>(s.factor * r);
+        default:
+            return static_cast<std::int32_t>(s.factor * n);
     }
 }
 
-} // namespace
+}  // namespace
 
 star_classes classify_stars(int scheme_number, std::int32_t n)
 {
@@ -141,14 +172,16 @@ void draw_page_part(std::int32_t first, std::int32_t count, int star_class)
 {
     load_star_page(static_cast<std::int16_t>(first / STARS_PER_PAGE));
     const int record = static_cast<int>(first % STARS_PER_PAGE);
-    plot_star_run(page_buffer + record, static_cast<int>(std::min<std::int32_t>(count, STARS_PER_PAGE - record)),
+    plot_star_run(page_buffer + record,
+                  static_cast<int>(std::min<std::int32_t>(count, STARS_PER_PAGE - record)),
                   star_class);
 }
 
 void draw_paged_stars(std::int32_t first, std::int32_t count, int star_class)
 {
     if (first % STARS_PER_PAGE != 0 && count > 0) {
-        const std::int32_t m = std::min<std::int32_t>(STARS_PER_PAGE - first % STARS_PER_PAGE, count);
+        const std::int32_t m =
+            std::min<std::int32_t>(STARS_PER_PAGE - first % STARS_PER_PAGE, count);
         draw_page_part(first, m, star_class);
         first += m;
         count -= m;
@@ -166,7 +199,8 @@ void draw_star_range(std::int32_t first, std::int32_t count, int star_class)
     if (first + count <= builtin_star_count) {
         plot_star_run(builtin_stars + first, static_cast<int>(count), star_class);
     } else if (first < builtin_star_count) {
-        plot_star_run(builtin_stars + first, builtin_star_count - static_cast<int>(first), star_class);
+        plot_star_run(builtin_stars + first, builtin_star_count - static_cast<int>(first),
+                      star_class);
         draw_paged_stars(0, first + count - builtin_star_count, star_class);
     } else {
         draw_paged_stars(first - builtin_star_count, count, star_class);
@@ -194,7 +228,7 @@ void draw_reduced_view()
     }
 }
 
-} // namespace
+}  // namespace
 
 void draw_stars()
 {
@@ -210,7 +244,8 @@ void draw_stars()
         draw_star_range(cl.first[c], cl.count[c], c);
 
     for (int c = run.printer_type ? 8 : 7; c < STAR_CLASSES; ++c) {
-        const std::int32_t end = std::min<std::int32_t>(cl.first[c] + cl.count[c], builtin_star_count);
+        const std::int32_t end =
+            std::min<std::int32_t>(cl.first[c] + cl.count[c], builtin_star_count);
         for (std::int32_t n = cl.first[c]; n < end; ++n) {
             const point16 p = unpack(star_screen_pos(static_cast<int>(n)));
             if (p.y == REJECTED)

@@ -7,7 +7,6 @@
 #include "planetarium/bitmap.h"
 #include "planetarium/calendar.h"
 #include "planetarium/catalogue.h"
-#include "planetarium/sidereal_time.h"
 #include "planetarium/dispatch.h"
 #include "planetarium/display.h"
 #include "planetarium/extra_objects.h"
@@ -15,6 +14,7 @@
 #include "planetarium/observer_frames.h"
 #include "planetarium/pointer.h"
 #include "planetarium/settings.h"
+#include "planetarium/sidereal_time.h"
 #include "planetarium/state.h"
 
 #include "platform/gfxkit/gfxkit.h"
@@ -88,7 +88,7 @@ void discard_button_counts()
     }
 }
 
-} // namespace
+}  // namespace
 
 int parse_command_line(int argc, char** argv)
 {
@@ -110,17 +110,36 @@ int parse_command_line(int argc, char** argv)
             continue;
         }
         switch (c & 31) {
-        case 3: choose(SCREEN_CGA, false); break;
-        case 5: choose(SCREEN_EGA, true); break;
-        case 8: choose(SCREEN_HERCULES, false); break;
-        case 9:
-        case 21: slot = SLOT_U; break;
-        case 11: run.KeyType = static_cast<std::uint8_t>(run.KeyType ^ 1); break;
-        case 13: mono_asked = true; break;
-        case 14: slot = SLOT_NONE; break;
-        case 19: choose(SCREEN_SVGA, true); break;
-        case 22: choose(SCREEN_VGA, true); break;
-        default: break;
+            case 3:
+                choose(SCREEN_CGA, false);
+                break;
+            case 5:
+                choose(SCREEN_EGA, true);
+                break;
+            case 8:
+                choose(SCREEN_HERCULES, false);
+                break;
+            case 9:
+            case 21:
+                slot = SLOT_U;
+                break;
+            case 11:
+                run.KeyType = static_cast<std::uint8_t>(run.KeyType ^ 1);
+                break;
+            case 13:
+                mono_asked = true;
+                break;
+            case 14:
+                slot = SLOT_NONE;
+                break;
+            case 19:
+                choose(SCREEN_SVGA, true);
+                break;
+            case 22:
+                choose(SCREEN_VGA, true);
+                break;
+            default:
+                break;
         }
     }
     if (colour_kind_named)
@@ -231,17 +250,17 @@ int startup(int argc, char** argv)
 
     set_video_mode(kit_mode_of(disp.screen_kind));
     switch (disp.screen_kind) {
-    case SCREEN_VGA:
-    case SCREEN_SVGA:
-        set_palette();
-        break;
-    case SCREEN_EGA:
-        set_ega_palette();
-        vs.star_brightness = 8;
-        break;
-    default:
-        vs.star_brightness = 9;
-        break;
+        case SCREEN_VGA:
+        case SCREEN_SVGA:
+            set_palette();
+            break;
+        case SCREEN_EGA:
+            set_ega_palette();
+            vs.star_brightness = 8;
+            break;
+        default:
+            vs.star_brightness = 9;
+            break;
     }
     prog.graphics_on = 1;
     clear_bitmap();
@@ -266,7 +285,7 @@ int startup(int argc, char** argv)
     if (vs.location_from_table)
         select_location(static_cast<std::int16_t>(vs.location_index));
     run.aspect_factor = static_cast<float>(aspect_table[vs.aspect_index] / 16000.0);
-    body_screen[3] = point16{1000, 1000};   // the Earth is never drawn
+    body_screen[3] = point16{1000, 1000};  // the Earth is never drawn
     load_grid_blocks();
 
     // The first view is built from nothing, whether or not a slot was

@@ -65,9 +65,12 @@ int digits_of(long value, char* out)
     return n;
 }
 
-} // namespace
+}  // namespace
 
-void draw_glyph(int code) { draw_cell(&big_font[static_cast<std::size_t>(8 * (code & 0xFF))], 8, 8); }
+void draw_glyph(int code)
+{
+    draw_cell(&big_font[static_cast<std::size_t>(8 * (code & 0xFF))], 8, 8);
+}
 
 void draw_small_glyph(int code) { draw_cell(small_glyph(code), SMALL_FONT_ROWS, 6); }
 

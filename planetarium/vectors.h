@@ -6,9 +6,9 @@
 #include <cstdint>
 
 struct vec3 {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
 };
 
 // Radians per degree as the program stores it (a double, 12 digits).

@@ -20,7 +20,8 @@ const win_dialog_template configure_dialog{
 
 }  // namespace
 
-HINSTANCE vesprin_module() {
+HINSTANCE vesprin_module()
+{
     static win_module module{
         "VESPRIN",
         {{saver_name_string, "SCRNSAVE :Halvorin Screen Saver"}},

@@ -10,21 +10,24 @@
 #include "screensaver/resources.h"
 #include "screensaver/star_sphere.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     host_options options;
     std::string error;
     if (!host_read_options(options, error)) {
         std::fprintf(stderr, "vesprin: %s\n", error.c_str());
         return 2;
     }
-    if (!std::getenv("PCHOST_FULLSCREEN")) options.fullscreen = true;
+    if (!std::getenv("PCHOST_FULLSCREEN"))
+        options.fullscreen = true;
     if (!host_start(options, error)) {
         std::fprintf(stderr, "vesprin: %s\n", error.c_str());
         return 2;
     }
     std::string cmd_line;
     for (int i = 1; i < argc; ++i) {
-        if (i > 1) cmd_line += ' ';
+        if (i > 1)
+            cmd_line += ' ';
         cmd_line += argv[i];
     }
     win_start(640, 480);

@@ -20,7 +20,7 @@ public:
     virtual void InitSaverWindow();
     virtual void InitConfigWindow() {}
 
-    std::int16_t ConfigMode = 0;            // 1 in configure mode
+    std::int16_t ConfigMode = 0;  // 1 in configure mode
     TWindowsObject* ConfigWindow = nullptr;
     TScreenSaverWindow* SaverWindow = nullptr;
 };

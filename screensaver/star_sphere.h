@@ -25,14 +25,14 @@ public:
     const char* GetClassName() override { return star_sphere_name; }
     void AnimateScreen() override;
 
-    std::int16_t ScreenWidth;      // pixels
-    std::int16_t ScreenHeight;     // pixels
-    std::int16_t Radius;           // pixels: the disc the visible hemisphere fills
-    std::int16_t StarIndex = 0;    // the star being drawn, 499 down to 0 in a step
-    std::int16_t Angle = 1;        // turn of the view, whole degrees 0-359
-    std::int16_t PrevAngle = 0;    // the turn the previous step drew
-    std::int16_t Tilt = 45;        // declination of the view centre, degrees
-    std::int16_t TiltDown = 0;     // Tilt - 90: declination of the screen's down axis
+    std::int16_t ScreenWidth;    // pixels
+    std::int16_t ScreenHeight;   // pixels
+    std::int16_t Radius;         // pixels: the disc the visible hemisphere fills
+    std::int16_t StarIndex = 0;  // the star being drawn, 499 down to 0 in a step
+    std::int16_t Angle = 1;      // turn of the view, whole degrees 0-359
+    std::int16_t PrevAngle = 0;  // the turn the previous step drew
+    std::int16_t Tilt = 45;      // declination of the view centre, degrees
+    std::int16_t TiltDown = 0;   // Tilt - 90: declination of the screen's down axis
     float DegToRad = 0.017453292f;
 };
 

@@ -19,10 +19,11 @@ struct fixed_name {
 // The first seven names, the last named star, the empty name and the
 // special stars the star field brightens.
 const fixed_name fixed_names[] = {
-    {0, "Sol"}, {1, "Alpha Centauri"}, {2, "Tau Ceti"}, {3, "Epsilon Eridani"},
-    {4, "Epsilon Indi"}, {5, "Polaris"}, {6, "Sirius"}, {23, "Mimosa"}, {31, "Sadr"},
-    {32, "Phact"}, {33, "Mekbuda"}, {34, "Alnilam"}, {35, "Aludra"}, {36, "Rasalgethi"},
-    {102, "Gam Phe"}, {103, "Zet Oph"}, {104, "Kap Cep"}, {3002, "Vys 790A"}, {3003, ""},
+    {0, "Sol"},          {1, "Alpha Centauri"}, {2, "Tau Ceti"},  {3, "Epsilon Eridani"},
+    {4, "Epsilon Indi"}, {5, "Polaris"},        {6, "Sirius"},    {23, "Mimosa"},
+    {31, "Sadr"},        {32, "Phact"},         {33, "Mekbuda"},  {34, "Alnilam"},
+    {35, "Aludra"},      {36, "Rasalgethi"},    {102, "Gam Phe"}, {103, "Zet Oph"},
+    {104, "Kap Cep"},    {3002, "Vys 790A"},    {3003, ""},
 };
 
 TEST(CatalogueNames, FixedNamesAreAtTheirIndexes)
@@ -33,7 +34,8 @@ TEST(CatalogueNames, FixedNamesAreAtTheirIndexes)
 
 TEST(CatalogueNames, NamedStarsHaveDistinctNamesOfAllowedCharacters)
 {
-    const std::string allowed = " $'+-/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const std::string allowed =
+        " $'+-/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     std::set<std::string> seen;
     std::size_t longest = 0;
     for (int k = 0; k < named_star_count; ++k) {
@@ -58,9 +60,9 @@ TEST(CatalogueMagnitudes, ListedValuesAreExact)
         int star;
         double m;
     } listed[] = {
-        {0, 4.85}, {1, 4.36}, {2, 5.76}, {3, 6.16}, {4, 6.99}, {5, -5.9}, {6, 1.44},
-        {23, -7.24}, {31, -9.3}, {32, -8.86}, {33, -7.31}, {34, -7.27}, {35, -7.16},
-        {36, -7.0}, {53, -3.06},
+        {0, 4.85},   {1, 4.36},   {2, 5.76},   {3, 6.16},  {4, 6.99},
+        {5, -5.9},   {6, 1.44},   {23, -7.24}, {31, -9.3}, {32, -8.86},
+        {33, -7.31}, {34, -7.27}, {35, -7.16}, {36, -7.0}, {53, -3.06},
     };
     for (const auto& l : listed)
         EXPECT_EQ(absolute_magnitudes.first[l.star], l.m) << l.star;

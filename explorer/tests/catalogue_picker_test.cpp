@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
-#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,16 +39,21 @@ double sun_distance_pc(int k)
     return std::max(std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z) * pc_per_unit, one_au_pc);
 }
 
-double sun_magnitude(int k) { return 5.0 * std::log10(sun_distance_pc(k)) + absolute_magnitude(k) - 5.0; }
+double sun_magnitude(int k)
+{
+    return 5.0 * std::log10(sun_distance_pc(k)) + absolute_magnitude(k) - 5.0;
+}
 
 TEST(CataloguePicker, ListsEndAtTheirFillersAndTheArrayEndsInZeros)
 {
-    const picker_column expected[] = {{0, 434}, {493, 710}, {769, 2425}, {2484, 2849}, {2908, 3409}};
+    const picker_column expected[] = {
+        {0, 434}, {493, 710}, {769, 2425}, {2484, 2849}, {2908, 3409}};
     for (int c = 0; c < picker_list_count; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(picker_columns[c].start, expected[c].start);
         EXPECT_EQ(picker_columns[c].end, expected[c].end);
-        const int next = c + 1 < picker_list_count ? expected[c + 1].start : picker_list_entries - 4;
+        const int next =
+            c + 1 < picker_list_count ? expected[c + 1].start : picker_list_entries - 4;
         EXPECT_EQ(next - expected[c].end, picker_filler_entries);
         for (int p = expected[c].end; p < next; ++p)
             ASSERT_EQ(picker_lists[p], empty_name_star) << p;
@@ -151,7 +156,8 @@ bool bayer_form(const std::string& name)
     const std::string rest = name.substr(i);
     auto constellation = [](const std::string& c) {
         return c.size() == 4 && c[0] == ' ' && std::isupper(static_cast<unsigned char>(c[1])) &&
-               std::isalpha(static_cast<unsigned char>(c[2])) && std::isalpha(static_cast<unsigned char>(c[3]));
+               std::isalpha(static_cast<unsigned char>(c[2])) &&
+               std::isalpha(static_cast<unsigned char>(c[3]));
     };
     if (digits > 2)
         return false;

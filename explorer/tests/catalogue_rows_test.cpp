@@ -76,8 +76,8 @@ TEST(CatalogueRows, OnlyTheListedStarsHaveTheCappedLuminosity)
         if (star_luminosity[k] == luminosity_cap)
             capped.push_back(k);
     }
-    const std::vector<int> listed = {23, 31, 32, 33, 34, 35, 36, 37, 102, 103, 104, 105, 106, 107,
-                                     2354, 7758, 7778};
+    const std::vector<int> listed = {23,  31,  32,  33,  34,  35,   36,   37,  102,
+                                     103, 104, 105, 106, 107, 2354, 7758, 7778};
     EXPECT_EQ(capped, listed);
 }
 

@@ -17,35 +17,43 @@ constexpr std::uint8_t prefill_colour = 5;
 struct Planes {
     std::vector<std::uint8_t> plane[4];
 
-    explicit Planes(int kind) {
+    explicit Planes(int kind)
+    {
         reset_explorer_state();
         display_kind = static_cast<std::int16_t>(kind);
         const colour_map_row& map = kind == 1 ? colour_map_vga16 : colour_map_vga8;
-        for (int i = 0; i < 16; ++i) colour_map[i] = map[i];
-        for (int p = 0; p < 4; ++p) plane[p].assign(plane_bytes, (prefill_colour >> p) & 1 ? 0xFF : 0x00);
-        for (int p = 0; p < 3; ++p) off_screen_planes[p] = plane[p].data();
+        for (int i = 0; i < 16; ++i)
+            colour_map[i] = map[i];
+        for (int p = 0; p < 4; ++p)
+            plane[p].assign(plane_bytes, (prefill_colour >> p) & 1 ? 0xFF : 0x00);
+        for (int p = 0; p < 3; ++p)
+            off_screen_planes[p] = plane[p].data();
         off_screen_planes[3] = kind == 1 ? plane[3].data() : plane[0].data();
         text_colour = 14;
         text_background = 3;
     }
     ~Planes() { reset_explorer_state(); }
 
-    int pixel(int x, int y) const {
+    int pixel(int x, int y) const
+    {
         int c = 0;
         for (int p = 0; p < 4; ++p)
-            if (plane[p][y * 80 + (x >> 3)] & (0x80 >> (x & 7))) c |= 1 << p;
+            if (plane[p][y * 80 + (x >> 3)] & (0x80 >> (x & 7)))
+                c |= 1 << p;
         return c;
     }
 };
 
 // Checks every pixel in and around the cell against what the font says.
 void expect_cell(const Planes& planes, const font_cell& glyph, int x, int y, int rows, bool drawn,
-                 int fg, int bg) {
+                 int fg, int bg)
+{
     for (int py = std::max(0, y - 2); py < std::min(480, y + rows + 2); ++py) {
         for (int px = std::max(0, x - 9); px < std::min(640, x + 17); ++px) {
             const bool in_cell = drawn && px >= x && px < x + 8 && py >= y && py < y + rows;
             int want = prefill_colour;
-            if (in_cell) want = (glyph[py - y] & (0x80 >> (px - x))) ? fg : bg;
+            if (in_cell)
+                want = (glyph[py - y] & (0x80 >> (px - x))) ? fg : bg;
             ASSERT_EQ(planes.pixel(px, py), want) << "pixel " << px << "," << py;
         }
     }
@@ -54,10 +62,14 @@ void expect_cell(const Planes& planes, const font_cell& glyph, int x, int y, int
 const font_cell& large(char c) { return font_8x8[c - font_first_code]; }
 const font_cell& small(char c) { return font_5x6[c - font_first_code]; }
 
-TEST(CharacterPlanes, AcceptsCellsOnlyInsideTheLimits) {
-    struct Case { int x, y; bool drawn; };
+TEST(CharacterPlanes, AcceptsCellsOnlyInsideTheLimits)
+{
+    struct Case {
+        int x, y;
+        bool drawn;
+    };
     const Case cases[] = {
-        {0, 0, true}, {632, 0, true}, {633, 0, false}, {0, 472, true}, {0, 473, false},
+        {0, 0, true},    {632, 0, true},  {633, 0, false},  {0, 472, true},   {0, 473, false},
         {-1, 10, false}, {10, -1, false}, {632, 472, true}, {100, 200, true},
     };
     for (const Case& c : cases) {
@@ -68,9 +80,10 @@ TEST(CharacterPlanes, AcceptsCellsOnlyInsideTheLimits) {
     }
 }
 
-TEST(CharacterPlanes, SplitCellCoversHalvesOfTwoBytes) {
+TEST(CharacterPlanes, SplitCellCoversHalvesOfTwoBytes)
+{
     Planes planes(1);
-    put_char_large('A', 100, 40);   // x & 7 = 4: bytes 12 and 13 of each row
+    put_char_large('A', 100, 40);  // x & 7 = 4: bytes 12 and 13 of each row
     expect_cell(planes, large('A'), 100, 40, 8, true, 14, 3);
     for (int r = 0; r < 8; ++r) {
         const int row = (40 + r) * 80;
@@ -82,7 +95,8 @@ TEST(CharacterPlanes, SplitCellCoversHalvesOfTwoBytes) {
     }
 }
 
-TEST(CharacterPlanes, SpaceIsAFullBackgroundCell) {
+TEST(CharacterPlanes, SpaceIsAFullBackgroundCell)
+{
     Planes planes(1);
     put_char_large(' ', 64, 64);
     expect_cell(planes, font_cell{}, 64, 64, 8, true, 14, 3);
@@ -90,7 +104,8 @@ TEST(CharacterPlanes, SpaceIsAFullBackgroundCell) {
     expect_cell(planes, font_cell{}, 200, 64, 6, true, 14, 3);
 }
 
-TEST(CharacterPlanes, SmallFontDrawsSixRowsAndCapitalsForLowerCase) {
+TEST(CharacterPlanes, SmallFontDrawsSixRowsAndCapitalsForLowerCase)
+{
     Planes a(1);
     put_char_small('a', 37, 100);
     expect_cell(a, small('A'), 37, 100, 6, true, 14, 3);
@@ -99,12 +114,13 @@ TEST(CharacterPlanes, SmallFontDrawsSixRowsAndCapitalsForLowerCase) {
     expect_cell(q, font_cell{}, 37, 100, 6, true, 14, 3);
 }
 
-TEST(CharacterPlanes, EightColoursLeavePlaneZeroWithBitZero) {
+TEST(CharacterPlanes, EightColoursLeavePlaneZeroWithBitZero)
+{
     // Slot 3 is plane 0 on 8 colours: it is written with bit 3 first and then
     // again with bit 0, so plane 0 ends with bit 0 of the mapped colours.
     Planes planes(2);
-    text_colour = 9;        // maps to 5: bits 0 and 2
-    text_background = 12;   // maps to 4: bit 2 only
+    text_colour = 9;       // maps to 5: bits 0 and 2
+    text_background = 12;  // maps to 4: bit 2 only
     put_char_large('H', 16, 16);
     for (int r = 0; r < 8; ++r) {
         const std::uint8_t g = large('H')[r];
@@ -114,7 +130,8 @@ TEST(CharacterPlanes, EightColoursLeavePlaneZeroWithBitZero) {
     }
 }
 
-TEST(CharacterPlanes, CodesWithoutACellDrawABlankCell) {
+TEST(CharacterPlanes, CodesWithoutACellDrawABlankCell)
+{
     for (int code : {0, 31, 124, 200, 255}) {
         SCOPED_TRACE(code);
         Planes planes(1);
@@ -123,7 +140,8 @@ TEST(CharacterPlanes, CodesWithoutACellDrawABlankCell) {
     }
 }
 
-TEST(CharacterPlanes, RowsBelowAShortScreenAreLeftOut) {
+TEST(CharacterPlanes, RowsBelowAShortScreenAreLeftOut)
+{
     Planes planes(1);
     screen_height = 350;
     put_char_large('M', 40, 346);

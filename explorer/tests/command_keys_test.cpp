@@ -26,7 +26,7 @@ struct frame_record {
     std::uint64_t ms;
     dpoint3 position;
     view_frame frame;
-    bool question;   // the exit question's box covers the middle of the screen
+    bool question;  // the exit question's box covers the middle of the screen
 };
 
 struct run_result {
@@ -41,16 +41,20 @@ run_result* current = nullptr;
 
 // Every pixel of the three rows of the box, 35 cells from x 188, is ink or
 // background; the starry sky around it is mostly black.
-bool question_shown(const host_frame& f) {
+bool question_shown(const host_frame& f)
+{
     for (int y = 240 - 12; y < 240 + 12; ++y)
         for (int x = 188; x < 188 + 35 * 8; ++x)
-            if (f.palette[f.pixels[static_cast<std::size_t>(y) * f.width + x]] == 0) return false;
+            if (f.palette[f.pixels[static_cast<std::size_t>(y) * f.width + x]] == 0)
+                return false;
     return true;
 }
 
-int recording_main(int argc, char** argv) {
+int recording_main(int argc, char** argv)
+{
     struct at_end {
-        ~at_end() {
+        ~at_end()
+        {
             current->end_ms = host_now_ms();
             current->end_frame = viewer_frame;
             current->end_position = viewer_position;
@@ -59,8 +63,10 @@ int recording_main(int argc, char** argv) {
     return explorer_main(argc, argv);
 }
 
-run_result run(const std::string& script, const char* cpu = "386") {
-    const std::string path = std::string(SUITE_BINARY_DIR) + "/explorer_keys_script_" + std::to_string(getpid()) + ".txt";
+run_result run(const std::string& script, const char* cpu = "386")
+{
+    const std::string path = std::string(SUITE_BINARY_DIR) + "/explorer_keys_script_" +
+                             std::to_string(getpid()) + ".txt";
     std::ofstream(path) << script;
     setenv("PCHOST_BACKEND", "headless", 1);
     setenv("PCHOST_ADAPTER", "vga", 1);
@@ -86,7 +92,8 @@ run_result run(const std::string& script, const char* cpu = "386") {
 }
 
 // Angle in degrees by which `moved` has turned from `from` toward `toward`.
-double turned(dvec3 moved, dvec3 from, dvec3 toward) {
+double turned(dvec3 moved, dvec3 from, dvec3 toward)
+{
     return std::atan2(dvec3_dot(moved, toward), dvec3_dot(moved, from)) * 180 / pi;
 }
 
@@ -95,43 +102,49 @@ const dvec3 start_up{0, 0, 1}, start_left{-1, 0, 0};
 
 // Which axis of the frame a key moves, and toward what, from the start frame.
 struct turn {
-    const char* key;   // a script event
-    bool roll;         // the right axis moves (forward stays)
+    const char* key;  // a script event
+    bool roll;        // the right axis moves (forward stays)
     dvec3 toward;
     double fast_deg, smooth_deg;
 };
 
 const turn turning_keys[] = {
-    {"key right", false, start_right, 2, 1},   {"key left", false, start_left, 2, 1},
-    {"key up", false, start_up, 2, 1},         {"key down", false, start_down, 2, 1},
-    {"key pgup", false, start_up, 15, 15},     {"key pgdn", false, start_down, 15, 15},
-    {"key tab", false, start_right, 15, 15},   {"key shift+tab", false, start_left, 15, 15},
-    {"text c", true, start_up, 2, 1},          {"text a", true, start_down, 2, 1},
+    {"key right", false, start_right, 2, 1}, {"key left", false, start_left, 2, 1},
+    {"key up", false, start_up, 2, 1},       {"key down", false, start_down, 2, 1},
+    {"key pgup", false, start_up, 15, 15},   {"key pgdn", false, start_down, 15, 15},
+    {"key tab", false, start_right, 15, 15}, {"key shift+tab", false, start_left, 15, 15},
+    {"text c", true, start_up, 2, 1},        {"text a", true, start_down, 2, 1},
 };
 
-TEST(CommandKeys, EachTurningKeyTurnsByItsAngleInFastAndSmooth) {
+TEST(CommandKeys, EachTurningKeyTurnsByItsAngleInFastAndSmooth)
+{
     for (bool smooth : {false, true}) {
         for (const turn& t : turning_keys) {
             SCOPED_TRACE(testing::Message() << t.key << (smooth ? " smooth" : " fast"));
-            const run_result r = run(std::string(smooth ? "100 key ins\n" : "") + "200 " + t.key + "\n300 close\n");
+            const run_result r =
+                run(std::string(smooth ? "100 key ins\n" : "") + "200 " + t.key + "\n300 close\n");
             ASSERT_EQ(r.exit_code, 0);
             const dvec3 moved = t.roll ? r.end_frame.right : r.end_frame.forward;
             const dvec3 from = t.roll ? start_right : start_forward;
             EXPECT_NEAR(turned(moved, from, t.toward), smooth ? t.smooth_deg : t.fast_deg, 1e-9);
             // The turn is about one axis: the third one stays where it was.
-            const dvec3 fixed = t.roll ? r.end_frame.forward
-                                : (std::abs(t.toward.x) > 0 ? r.end_frame.down : r.end_frame.right);
-            const dvec3 fixed_start = t.roll ? start_forward : (std::abs(t.toward.x) > 0 ? start_down : start_right);
+            const dvec3 fixed =
+                t.roll ? r.end_frame.forward
+                       : (std::abs(t.toward.x) > 0 ? r.end_frame.down : r.end_frame.right);
+            const dvec3 fixed_start =
+                t.roll ? start_forward : (std::abs(t.toward.x) > 0 ? start_down : start_right);
             EXPECT_NEAR(dvec3_dot(fixed, fixed_start), 1.0, 1e-12);
         }
     }
 }
 
-TEST(CommandKeys, DigitsSetTheWarpSpeed) {
+TEST(CommandKeys, DigitsSetTheWarpSpeed)
+{
     std::string script;
     int ms = 200;
     for (char digit : std::string("1234567890")) {
-        script += std::to_string(ms) + " text " + digit + "\n" + std::to_string(ms + 100) + " text w\n";
+        script +=
+            std::to_string(ms) + " text " + digit + "\n" + std::to_string(ms + 100) + " text w\n";
         ms += 200;
     }
     script += std::to_string(ms) + " close\n";
@@ -140,20 +153,23 @@ TEST(CommandKeys, DigitsSetTheWarpSpeed) {
     double y = -5000.0;
     for (const frame_record& f : r.frames) {
         const double now = f.position.y * 8388608.0;
-        if (std::abs(now - y) > 1e-9) steps.push_back(now - y);
+        if (std::abs(now - y) > 1e-9)
+            steps.push_back(now - y);
         y = now;
     }
     const double expected[] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50, 100};
     ASSERT_EQ(steps.size(), std::size(expected));
-    for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_NEAR(steps[i], expected[i], 1e-6) << i;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_NEAR(steps[i], expected[i], 1e-6) << i;
 }
 
 struct motion {
     const char* key;
-    dvec3 toward;   // where forward turns, from the start frame
+    dvec3 toward;  // where forward turns, from the start frame
 };
 
-TEST(CommandKeys, ShiftCtrlAndAltArrowsSwitchMotionsThatRunEveryFrame) {
+TEST(CommandKeys, ShiftCtrlAndAltArrowsSwitchMotionsThatRunEveryFrame)
+{
     const motion motions[] = {
         {"shift+right", start_right}, {"ctrl+right", start_right}, {"alt+right", start_right},
         {"shift+left", start_left},   {"ctrl+left", start_left},   {"alt+left", start_left},
@@ -163,19 +179,23 @@ TEST(CommandKeys, ShiftCtrlAndAltArrowsSwitchMotionsThatRunEveryFrame) {
     for (bool smooth : {false, true}) {
         for (const motion& m : motions) {
             // In Smooth one key of each modifier is enough.
-            if (smooth && &m - motions != 0 && &m - motions != 7 && &m - motions != 5) continue;
+            if (smooth && &m - motions != 0 && &m - motions != 7 && &m - motions != 5)
+                continue;
             SCOPED_TRACE(testing::Message() << m.key << (smooth ? " smooth" : " fast"));
             const double per_frame = smooth ? 2.0 : 5.0;
-            const run_result r = run(std::string(smooth ? "100 key ins\n" : "") + "200 key " + m.key + "\n800 key " +
-                                     m.key + "\n900 close\n");
-            std::vector<double> angles;   // of the frames while the motion is on
+            const run_result r = run(std::string(smooth ? "100 key ins\n" : "") + "200 key " +
+                                     m.key + "\n800 key " + m.key + "\n900 close\n");
+            std::vector<double> angles;  // of the frames while the motion is on
             for (const frame_record& f : r.frames)
-                if (f.ms > 200 && f.ms <= 800) angles.push_back(turned(f.frame.forward, start_forward, m.toward));
+                if (f.ms > 200 && f.ms <= 800)
+                    angles.push_back(turned(f.frame.forward, start_forward, m.toward));
             ASSERT_GE(angles.size(), 10u);
             // Whole steps only; the host shows at most 20 frames a second, and
             // after the first frames of the motion each one shown is one step on.
-            for (double a : angles) EXPECT_NEAR(std::remainder(a, per_frame), 0.0, 1e-6) << a;
-            for (std::size_t i = 3; i < angles.size(); ++i) EXPECT_NEAR(angles[i] - angles[i - 1], per_frame, 1e-6) << i;
+            for (double a : angles)
+                EXPECT_NEAR(std::remainder(a, per_frame), 0.0, 1e-6) << a;
+            for (std::size_t i = 3; i < angles.size(); ++i)
+                EXPECT_NEAR(angles[i] - angles[i - 1], per_frame, 1e-6) << i;
             // Switched off again: the view rests where the last frame shown left it.
             EXPECT_NEAR(turned(r.end_frame.forward, start_forward, m.toward),
                         turned(r.frames.back().frame.forward, start_forward, m.toward), 1e-9);
@@ -184,8 +204,10 @@ TEST(CommandKeys, ShiftCtrlAndAltArrowsSwitchMotionsThatRunEveryFrame) {
     }
 }
 
-TEST(CommandKeys, QuitStopsMotionsFirstThenAsksAndNCancels) {
-    const run_result r = run("200 key ctrl+right\n500 text q\n800 text q\n1100 text n\n1400 text q\n1700 text y\n");
+TEST(CommandKeys, QuitStopsMotionsFirstThenAsksAndNCancels)
+{
+    const run_result r =
+        run("200 key ctrl+right\n500 text q\n800 text q\n1100 text n\n1400 text q\n1700 text y\n");
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_GE(r.end_ms, 1700u);
     EXPECT_LT(r.end_ms, 2200u);
@@ -196,22 +218,32 @@ TEST(CommandKeys, QuitStopsMotionsFirstThenAsksAndNCancels) {
             asked_early |= f.question;
             after_stop.push_back(turned(f.frame.forward, start_forward, start_right));
         }
-        if (f.ms > 800 && f.ms < 1100) asked |= f.question;
-        if (f.ms > 1100 && f.ms < 1400) cancelled &= !f.question;
-        if (f.ms > 1400) asked_again |= f.question;
+        if (f.ms > 800 && f.ms < 1100)
+            asked |= f.question;
+        if (f.ms > 1100 && f.ms < 1400)
+            cancelled &= !f.question;
+        if (f.ms > 1400)
+            asked_again |= f.question;
     }
-    EXPECT_FALSE(asked_early);   // the first q only stopped the motion
+    EXPECT_FALSE(asked_early);  // the first q only stopped the motion
     ASSERT_FALSE(after_stop.empty());
-    for (double a : after_stop) EXPECT_EQ(a, after_stop.front());
+    for (double a : after_stop)
+        EXPECT_EQ(a, after_stop.front());
     EXPECT_TRUE(asked);
-    EXPECT_TRUE(cancelled);      // the frame drawn again without the question
+    EXPECT_TRUE(cancelled);  // the frame drawn again without the question
     EXPECT_TRUE(asked_again);
 }
 
-TEST(CommandKeys, TheAnswersToTheQuestion) {
+TEST(CommandKeys, TheAnswersToTheQuestion)
+{
     // A run that ends stops within half a second of the answer; one that
     // goes on runs to the close at 3000.
-    struct Case { const char* name; std::string script; std::uint64_t answer_ms; bool ends; };
+    struct Case {
+        const char* name;
+        std::string script;
+        std::uint64_t answer_ms;
+        bool ends;
+    };
     const Case cases[] = {
         {"y", "200 text q\n400 text y\n", 400, true},
         {"N", "200 text q\n400 text N\n", 400, false},
@@ -244,8 +276,13 @@ TEST(CommandKeys, TheAnswersToTheQuestion) {
 
 namespace {
 
-TEST(CommandKeys, OnlyKeysThatChangeSomethingDrawAFrame) {
-    struct Case { const char* name; const char* script; bool frame; };
+TEST(CommandKeys, OnlyKeysThatChangeSomethingDrawAFrame)
+{
+    struct Case {
+        const char* name;
+        const char* script;
+        bool frame;
+    };
     const Case cases[] = {
         {"keys without a command", "200 text z\n300 text j\n400 key f11\n", false},
         {"a flight reversal", "200 text ,\n", false},
@@ -257,7 +294,8 @@ TEST(CommandKeys, OnlyKeysThatChangeSomethingDrawAFrame) {
         SCOPED_TRACE(c.name);
         const run_result r = run(std::string(c.script) + "600 close\n");
         bool drawn = false;
-        for (const frame_record& f : r.frames) drawn |= f.ms >= 200;
+        for (const frame_record& f : r.frames)
+            drawn |= f.ms >= 200;
         EXPECT_EQ(drawn, c.frame);
     }
 }

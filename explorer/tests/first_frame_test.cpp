@@ -20,12 +20,14 @@ namespace {
 
 struct predicted {
     double x, y;
-    bool sure;   // clear of the brightness and screen limits
+    bool sure;  // clear of the brightness and screen limits
 };
 
 // Perspective from the viewer at (0, -5000 ly, 0) with right +x, down -z,
 // forward +y. The 386 form widens off-axis by 1 + (1 - cos)^2.
-std::vector<predicted> predict(bool form_386, int stars, double centre_y, double scale_y, double height) {
+std::vector<predicted> predict(bool form_386, int stars, double centre_y, double scale_y,
+                               double height)
+{
     std::vector<predicted> out;
     for (int i = 0; i < stars; ++i) {
         const double dx = star_catalogue.x[i] / 256.0;
@@ -38,20 +40,28 @@ std::vector<predicted> predict(bool form_386, int stars, double centre_y, double
         const double widen = form_386 ? 1 + (1 - c) * (1 - c) : 1;
         const double x = 320 + 480 * s * widen;
         const double y = centre_y + scale_y * down * widen;
-        if (d2 > 1.01 * l || c < 0 || x < -1.5 || x > 640.5 || y < -1.5 || y > height + 0.5) continue;
+        if (d2 > 1.01 * l || c < 0 || x < -1.5 || x > 640.5 || y < -1.5 || y > height + 0.5)
+            continue;
         const bool sure = d2 < 0.99 * l && x > 1.5 && x < 638 && y > 2.5 && y < height - 2;
         out.push_back({x, y, sure});
     }
     return out;
 }
 
-bool lit(const host_frame& f, int x, int y) {
-    if (x < 0 || y < 0 || x >= f.width || y >= f.height) return false;
+bool lit(const host_frame& f, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= f.width || y >= f.height)
+        return false;
     return f.palette[f.pixels[static_cast<std::size_t>(y) * f.width + x]] != 0;
 }
 
-TEST(FirstFrame, StarsWhereAnIndependentProjectionPutsThem) {
-    struct Case { std::int16_t cpu; const char* adapter; std::int16_t kind; };
+TEST(FirstFrame, StarsWhereAnIndependentProjectionPutsThem)
+{
+    struct Case {
+        std::int16_t cpu;
+        const char* adapter;
+        std::int16_t kind;
+    };
     const Case cases[] = {{1, "vga", 1}, {1, "ega", 0}, {0, "vga", 1}, {0, "ega", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.cpu ? "386" : "8086") << " on " << c.adapter);
@@ -83,20 +93,24 @@ TEST(FirstFrame, StarsWhereAnIndependentProjectionPutsThem) {
 
         int sure = 0;
         for (const predicted& p : stars) {
-            if (!p.sure) continue;
+            if (!p.sure)
+                continue;
             ++sure;
             bool found = false;
             for (int y = int(std::floor(p.y - 1)); y <= int(std::ceil(p.y + 1)); ++y)
                 for (int x = int(std::floor(p.x - 1)); x <= int(std::ceil(p.x + 1)); ++x)
-                    found |= lit(frame, x, y) && std::abs(x - p.x) <= 1.05 && std::abs(y - p.y) <= 1.05;
+                    found |=
+                        lit(frame, x, y) && std::abs(x - p.x) <= 1.05 && std::abs(y - p.y) <= 1.05;
             EXPECT_TRUE(found) << "no star lit near (" << p.x << ", " << p.y << ")";
         }
         EXPECT_GT(sure, 100);
         for (int y = 0; y < frame.height; ++y) {
             for (int x = 0; x < frame.width; ++x) {
-                if (!lit(frame, x, y)) continue;
+                if (!lit(frame, x, y))
+                    continue;
                 bool explained = false;
-                for (const predicted& p : stars) explained |= std::abs(x - p.x) <= 1.05 && std::abs(y - p.y) <= 1.05;
+                for (const predicted& p : stars)
+                    explained |= std::abs(x - p.x) <= 1.05 && std::abs(y - p.y) <= 1.05;
                 EXPECT_TRUE(explained) << "pixel (" << x << ", " << y << ") lit where no star is";
             }
         }

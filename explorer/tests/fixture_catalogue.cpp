@@ -7,12 +7,15 @@
 #include "explorer/startup.h"
 #include "explorer/video.h"
 
-fixture_catalogue::fixture_catalogue(std::initializer_list<fixture_star> stars, std::int16_t cpu_386,
-                                     std::int16_t kind)
-    : fixture_catalogue(std::vector<fixture_star>(stars), cpu_386, kind) {}
+fixture_catalogue::fixture_catalogue(std::initializer_list<fixture_star> stars,
+                                     std::int16_t cpu_386, std::int16_t kind)
+    : fixture_catalogue(std::vector<fixture_star>(stars), cpu_386, kind)
+{
+}
 
 fixture_catalogue::fixture_catalogue(const std::vector<fixture_star>& stars, std::int16_t cpu_386,
-                                     std::int16_t kind) {
+                                     std::int16_t kind)
+{
     reset_explorer_state();
     for (const fixture_star& s : stars) {
         x_.push_back(s.x);
@@ -22,12 +25,15 @@ fixture_catalogue::fixture_catalogue(const std::vector<fixture_star>& stars, std
     }
     x_.push_back(catalogue_x_end);
     x_.insert(x_.end(), 3, 0);
-    catalogue = {x_.data(), y_.data(), z_.data(), luminosity_.data(), static_cast<int>(stars.size())};
+    catalogue = {x_.data(), y_.data(), z_.data(), luminosity_.data(),
+                 static_cast<int>(stars.size())};
     star_count = static_cast<std::int16_t>(stars.size());
     cpu_is_386 = cpu_386;
     display_kind = kind;
-    if (kind == 0) use_ega_geometry();
-    else use_vga_geometry();
+    if (kind == 0)
+        use_ega_geometry();
+    else
+        use_vga_geometry();
 
     unit_vector_.assign(3 * star_slots, 0);
     screen_x_.assign(star_slots, 0);
@@ -35,7 +41,8 @@ fixture_catalogue::fixture_catalogue(const std::vector<fixture_star>& stars, std
     distance_squared_.assign(star_slots, 0);
     classes_.assign(star_slots, 0);
     roots_.resize(reciprocal_root_entries);
-    for (int i = 0; i < reciprocal_root_entries; ++i) roots_[i] = reciprocal_root(i);
+    for (int i = 0; i < reciprocal_root_entries; ++i)
+        roots_[i] = reciprocal_root(i);
     unit_vector = unit_vector_.data();
     screen_x = screen_x_.data();
     screen_y = screen_y_.data();
@@ -46,18 +53,24 @@ fixture_catalogue::fixture_catalogue(const std::vector<fixture_star>& stars, std
         planes_[p].assign(plane_bytes, 0);
         off_screen_planes[p] = kind == 0 ? nullptr : planes_[p].data();
     }
-    if (kind == 2) off_screen_planes[3] = off_screen_planes[0];
+    if (kind == 2)
+        off_screen_planes[3] = off_screen_planes[0];
 
     viewer_position = dpoint3_make();
 }
 
 fixture_catalogue::~fixture_catalogue() { reset_explorer_state(); }
 
-void fixture_catalogue::place(int i, std::int16_t ux, std::int16_t uy, std::int16_t uz, std::uint32_t d2) {
+void fixture_catalogue::place(int i, std::int16_t ux, std::int16_t uy, std::int16_t uz,
+                              std::uint32_t d2)
+{
     unit_vector[3 * i] = ux;
     unit_vector[3 * i + 1] = uy;
     unit_vector[3 * i + 2] = uz;
     distance_squared[i] = d2;
 }
 
-std::int32_t ly(double light_years) { return static_cast<std::int32_t>(std::lround(light_years * 256)); }
+std::int32_t ly(double light_years)
+{
+    return static_cast<std::int32_t>(std::lround(light_years * 256));
+}

@@ -23,7 +23,7 @@ public:
                                std::int16_t kind = 1);
     explicit fixture_catalogue(const std::vector<fixture_star>& stars, std::int16_t cpu_386 = 1,
                                std::int16_t kind = 1);
-    ~fixture_catalogue();   // every explorer field back to its start value
+    ~fixture_catalogue();  // every explorer field back to its start value
     fixture_catalogue(const fixture_catalogue&) = delete;
     fixture_catalogue& operator=(const fixture_catalogue&) = delete;
 

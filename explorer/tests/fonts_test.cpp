@@ -9,10 +9,12 @@
 
 namespace {
 
-TEST(Font8x8, EveryGlyphButTheSpaceHasInk) {
+TEST(Font8x8, EveryGlyphButTheSpaceHasInk)
+{
     for (int i = 0; i < font_cell_count; ++i) {
         int ink = 0;
-        for (std::uint8_t row : font_8x8[i]) ink += row != 0;
+        for (std::uint8_t row : font_8x8[i])
+            ink += row != 0;
         if (i == 0) {
             EXPECT_EQ(ink, 0);
         } else {
@@ -21,14 +23,17 @@ TEST(Font8x8, EveryGlyphButTheSpaceHasInk) {
     }
 }
 
-TEST(Font8x8, GlyphsAreDistinct) {
+TEST(Font8x8, GlyphsAreDistinct)
+{
     for (int i = 0; i < font_cell_count; ++i)
         for (int j = i + 1; j < font_cell_count; ++j)
             EXPECT_NE(font_8x8[i], font_8x8[j]) << char(i + 32) << " and " << char(j + 32);
 }
 
-TEST(Font5x6, ShapesOnlyWhereNamesAndNumbersNeedThem) {
-    const std::string shaped = "'+,-.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+TEST(Font5x6, ShapesOnlyWhereNamesAndNumbersNeedThem)
+{
+    const std::string shaped =
+        "'+,-.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     for (int i = 0; i < font_cell_count; ++i) {
         const char c = static_cast<char>(i + font_first_code);
         const font_cell& cell = font_5x6[i];
@@ -37,7 +42,7 @@ TEST(Font5x6, ShapesOnlyWhereNamesAndNumbersNeedThem) {
             if (r >= 5) {
                 EXPECT_EQ(cell[r], 0) << c << " row " << r;
             }
-            EXPECT_EQ(cell[r] & 0x83, 0) << c << " row " << r;   // bits 6 to 2 only
+            EXPECT_EQ(cell[r] & 0x83, 0) << c << " row " << r;  // bits 6 to 2 only
             ink += cell[r] != 0;
         }
         EXPECT_EQ(ink > 0, shaped.find(c) != std::string::npos) << c;
@@ -47,7 +52,8 @@ TEST(Font5x6, ShapesOnlyWhereNamesAndNumbersNeedThem) {
     }
 }
 
-TEST(FontSheet, WritesBothFontsAsAPicture) {
+TEST(FontSheet, WritesBothFontsAsAPicture)
+{
     // 16 glyphs a row, 6 rows per font, a two-pixel gap around each cell.
     constexpr int pitch = 10, per_row = 16;
     host_frame frame;

@@ -18,13 +18,15 @@ namespace {
 class MouseDriver : public testing::Test {
 protected:
     void SetUp() override { reset_explorer_state(); }
-    void TearDown() override {
+    void TearDown() override
+    {
         test_power_off();
         reset_explorer_state();
     }
 };
 
-TEST_F(MouseDriver, PointerIsFourStrokesRoundTheHotSpotInColour15) {
+TEST_F(MouseDriver, PointerIsFourStrokesRoundTheHotSpotInColour15)
+{
     test_power_on_scripted("vga", "");
     bios_set_video_mode(0x12);
     init_mouse();
@@ -34,19 +36,22 @@ TEST_F(MouseDriver, PointerIsFourStrokesRoundTheHotSpotInColour15) {
     const host_frame frame = test_scanout();
     // Ink cells of the 16 by 16 pointer, its top-left corner 8 pixels up
     // and left of the hot spot.
-    const int ink[12][2] = {{3, 3}, {4, 4}, {5, 5}, {12, 3}, {11, 4}, {10, 5},
+    const int ink[12][2] = {{3, 3},  {4, 4},  {5, 5},  {12, 3},  {11, 4},  {10, 5},
                             {5, 10}, {4, 11}, {3, 12}, {10, 10}, {11, 11}, {12, 12}};
     for (int row = 0; row < 16; ++row) {
         for (int col = 0; col < 16; ++col) {
             bool is_ink = false;
-            for (const auto& c : ink) is_ink |= c[0] == col && c[1] == row;
-            const std::uint32_t rgb = frame.palette[frame.pixels[(92 + row) * frame.width + 92 + col]];
+            for (const auto& c : ink)
+                is_ink |= c[0] == col && c[1] == row;
+            const std::uint32_t rgb =
+                frame.palette[frame.pixels[(92 + row) * frame.width + 92 + col]];
             EXPECT_EQ(rgb, is_ink ? 0xFFFFFFu : 0u) << col << ", " << row;
         }
     }
 }
 
-TEST_F(MouseDriver, WithoutADriverNoMouseIsUsed) {
+TEST_F(MouseDriver, WithoutADriverNoMouseIsUsed)
+{
     test_power_on_scripted("vga", "", false);
     bios_set_video_mode(0x12);
     init_mouse();
@@ -59,7 +64,8 @@ struct motion_step {
     std::int16_t key;
 };
 
-void run_motions(const std::vector<motion_step>& steps) {
+void run_motions(const std::vector<motion_step>& steps)
+{
     // The pointer is first put in the middle; that motion is read and
     // forgotten, and each step then comes a second after the one before.
     int x = 320, y = 240;
@@ -67,7 +73,8 @@ void run_motions(const std::vector<motion_step>& steps) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         x += steps[i].dx;
         y += steps[i].dy;
-        script += std::to_string(1000 * (i + 1)) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        script += std::to_string(1000 * (i + 1)) + " move " + std::to_string(x) + " " +
+                  std::to_string(y) + "\n";
     }
     test_power_on_scripted("vga", script);
     init_mouse();
@@ -75,17 +82,19 @@ void run_motions(const std::vector<motion_step>& steps) {
     std::int16_t h = 0, v = 0;
     mouse_read_motion(h, v);
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "read " << i + 1 << ": (" << steps[i].dx << ", " << steps[i].dy << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "read " << i + 1 << ": (" << steps[i].dx << ", " << steps[i].dy << ")");
         pit_delay_ms(1000);
         EXPECT_EQ(picker_mouse_key(), steps[i].key);
     }
 }
 
-TEST_F(MouseDriver, PickerKeysFromMotion) {
+TEST_F(MouseDriver, PickerKeysFromMotion)
+{
     const std::vector<std::vector<motion_step>> sequences = {
-        {{25, 0, 0}, {20, 0, 333}, {39, 0, 0}},     // 45 gives Right; then both sums start again
-        {{0, 3, 0}, {0, 3, 336}, {0, 1, 0}, {0, 1, 336}},   // sums 3, back to 3, 4, back to 4
-        {{50, 10, 333}, {0, 4, 0}},                 // the vertical part of a Right read is dropped
+        {{25, 0, 0}, {20, 0, 333}, {39, 0, 0}},  // 45 gives Right; then both sums start again
+        {{0, 3, 0}, {0, 3, 336}, {0, 1, 0}, {0, 1, 336}},  // sums 3, back to 3, 4, back to 4
+        {{50, 10, 333}, {0, 4, 0}},  // the vertical part of a Right read is dropped
         {{-40, 0, 331}},
         {{0, -5, 328}, {0, -4, 0}, {0, -1, 328}},
         {{30, 0, 0}, {0, 5, 336}, {-70, 0, 331}, {40, 0, 333}},
@@ -97,10 +106,12 @@ TEST_F(MouseDriver, PickerKeysFromMotion) {
     }
 }
 
-TEST_F(MouseDriver, AClickIsEnterOnceTheButtonIsUp) {
+TEST_F(MouseDriver, AClickIsEnterOnceTheButtonIsUp)
+{
     for (const char* button : {"left", "right"}) {
         SCOPED_TRACE(button);
-        test_power_on_scripted("vga", std::string("1000 down ") + button + "\n1700 up " + button + "\n");
+        test_power_on_scripted("vga",
+                               std::string("1000 down ") + button + "\n1700 up " + button + "\n");
         init_mouse();
         pit_delay_ms(1100);
         EXPECT_EQ(picker_mouse_key(), 13);

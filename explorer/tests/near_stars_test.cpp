@@ -10,14 +10,18 @@
 
 namespace {
 
-void full_pass() {
+void full_pass()
+{
     load_view();
-    if (cpu_is_386 == 1) update_star_vectors_386();
-    else update_star_vectors_8086();
+    if (cpu_is_386 == 1)
+        update_star_vectors_386();
+    else
+        update_star_vectors_8086();
     project_stars();
 }
 
-TEST(NearStars, OneAuInFrontOfAStarItIsDrawnAtTheCentreAndIsTheCentreStar) {
+TEST(NearStars, OneAuInFrontOfAStarItIsDrawnAtTheCentreAndIsTheCentreStar)
+{
     for (std::int16_t cpu : {1, 0}) {
         for (std::int16_t kind : {1, 0}) {
             SCOPED_TRACE(testing::Message() << "cpu " << cpu << " kind " << kind);
@@ -36,7 +40,8 @@ TEST(NearStars, OneAuInFrontOfAStarItIsDrawnAtTheCentreAndIsTheCentreStar) {
     }
 }
 
-TEST(NearStars, InsideATenthOfAnAuTheStarIsHiddenAndTheCentreFallsBack) {
+TEST(NearStars, InsideATenthOfAnAuTheStarIsHiddenAndTheCentreFallsBack)
+{
     for (std::int16_t cpu : {1, 0}) {
         SCOPED_TRACE(cpu);
         // Star 0 straight ahead far away, found first; star 1 all but at the viewer.
@@ -52,10 +57,15 @@ TEST(NearStars, InsideATenthOfAnAuTheStarIsHiddenAndTheCentreFallsBack) {
     }
 }
 
-TEST(NearStars, ReprojectionConeSpreadAndScreen) {
+TEST(NearStars, ReprojectionConeSpreadAndScreen)
+{
     // Direction of the star (1000 units away, about 3.9 ly) from a viewer
     // at the origin looking along +y; -1 for a star hidden.
-    struct Case { std::int16_t kind; std::int32_t x, y, z; int class_, column, row; };
+    struct Case {
+        std::int16_t kind;
+        std::int32_t x, y, z;
+        int class_, column, row;
+    };
     const Case cases[] = {
         {1, 436, 900, 0, 7, 533, 240},     // c = 0.9: 320 + 480 x 1.0222 x 0.4359
         {1, 866, 500, 0, 0, -1, -1},       // c = 0.5: outside the cone
@@ -78,25 +88,40 @@ TEST(NearStars, ReprojectionConeSpreadAndScreen) {
     }
 }
 
-TEST(NearStars, OnlyTheNearClassIsReprojected) {
+TEST(NearStars, OnlyTheNearClassIsReprojected)
+{
     fixture_catalogue f({{436, 900, 0}});
     brightness_class[0] = 3;
     screen_x[0] = 17;
     project_near_star(0);
     EXPECT_EQ(brightness_class[0], 3);
     EXPECT_EQ(screen_x[0], 17);
-    for (std::int16_t& s : nearest_four) s = no_star;
+    for (std::int16_t& s : nearest_four)
+        s = no_star;
     centre_star = 5;
-    project_near_stars();   // nothing near: nothing changes
+    project_near_stars();  // nothing near: nothing changes
     EXPECT_EQ(centre_star, 5);
 }
 
-TEST(SpecialStars, BrightenedByOneOrTwoClassesUpToSeven) {
-    struct Case { std::int16_t star; std::uint8_t before, after; };
+TEST(SpecialStars, BrightenedByOneOrTwoClassesUpToSeven)
+{
+    struct Case {
+        std::int16_t star;
+        std::uint8_t before, after;
+    };
     const Case cases[] = {
-        {23, 1, 2}, {31, 1, 3}, {32, 6, 7}, {33, 7, 7}, {34, 0, 0}, {35, 4, 5},
-        {36, 1, 2}, {102, 2, 3}, {103, 6, 7}, {104, 1, 2},
-        {37, 1, 1},      // clamped too, but not among the ten
+        {23, 1, 2},
+        {31, 1, 3},
+        {32, 6, 7},
+        {33, 7, 7},
+        {34, 0, 0},
+        {35, 4, 5},
+        {36, 1, 2},
+        {102, 2, 3},
+        {103, 6, 7},
+        {104, 1, 2},
+        {37, 1, 1},      // clamped too, but not
+                         // among the ten
         {31, 255, 255},  // a near star not among the nearest four stays as it is
     };
     fixture_catalogue f({{}});
@@ -112,7 +137,8 @@ TEST(SpecialStars, BrightenedByOneOrTwoClassesUpToSeven) {
     EXPECT_EQ(brightness_class[50], 7);
 }
 
-TEST(AheadFlags, ResetSetsThemOnlyOnA386AndAlwaysTakesTheAxis) {
+TEST(AheadFlags, ResetSetsThemOnlyOnA386AndAlwaysTakesTheAxis)
+{
     for (std::int16_t cpu : {1, 0}) {
         fixture_catalogue f({{}}, cpu);
         yaw_right(viewer_frame, 30);

@@ -38,7 +38,8 @@ struct Outcome {
 
 Outcome* current = nullptr;
 
-void record_end() {
+void record_end()
+{
     current->end_ms = host_now_ms();
     current->free_bytes = dos_far_free_bytes();
     current->end_mode = bios_get_video_mode().mode;
@@ -47,12 +48,14 @@ void record_end() {
     current->status = status_colour;
     current->count = star_count;
     current->viewer_y = viewer_position.y;
-    for (int p = 0; p < 4; ++p) current->planes[p] = off_screen_planes[p] != nullptr;
+    for (int p = 0; p < 4; ++p)
+        current->planes[p] = off_screen_planes[p] != nullptr;
 }
 
 // Runs the program and records the state at its end, also when it ends
 // through the DOS exit call.
-int recording_main(int argc, char** argv) {
+int recording_main(int argc, char** argv)
+{
     struct at_end {
         ~at_end() { record_end(); }
     } guard;
@@ -62,11 +65,12 @@ int recording_main(int argc, char** argv) {
 struct Machine {
     std::string adapter = "vga";
     std::string cpu = "386";
-    std::string memory;          // empty: the default pool
+    std::string memory;  // empty: the default pool
     std::string script = "200 close\n";
 };
 
-Outcome run(const std::vector<std::string>& args, const Machine& m = {}) {
+Outcome run(const std::vector<std::string>& args, const Machine& m = {})
+{
     // ctest runs each test in a process of its own, side by side.
     const std::string script_path = std::string(SUITE_BINARY_DIR) + "/explorer_startup_script_" +
                                     std::to_string(getpid()) + ".txt";
@@ -75,8 +79,10 @@ Outcome run(const std::vector<std::string>& args, const Machine& m = {}) {
     setenv("PCHOST_ADAPTER", m.adapter.c_str(), 1);
     setenv("PCHOST_CPU", m.cpu.c_str(), 1);
     setenv("PCHOST_SCRIPT", script_path.c_str(), 1);
-    if (m.memory.empty()) unsetenv("PCHOST_MEMORY");
-    else setenv("PCHOST_MEMORY", m.memory.c_str(), 1);
+    if (m.memory.empty())
+        unsetenv("PCHOST_MEMORY");
+    else
+        setenv("PCHOST_MEMORY", m.memory.c_str(), 1);
     unsetenv("PCHOST_SCREENSHOT");
 
     Outcome out;
@@ -90,7 +96,8 @@ Outcome run(const std::vector<std::string>& args, const Machine& m = {}) {
     std::vector<std::string> words = {"nearvoyager"};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
+    for (std::string& w : words)
+        argv.push_back(w.data());
     argv.push_back(nullptr);
     testing::internal::CaptureStdout();
     out.exit_code = test_run(static_cast<int>(words.size()), argv.data(), recording_main);
@@ -102,35 +109,34 @@ Outcome run(const std::vector<std::string>& args, const Machine& m = {}) {
     return out;
 }
 
-const std::string refusal =
-    "Nearvoyager requires at least EGA video,\n"
-    "so you will not be able to run the program.\n"
-    "Sorry!\n";
-const std::string no_memory =
-    "Due to a lack of available memory, Nearvoyager will not be able\n"
-    "to run at all.  Sorry about that!\n";
-const std::string ega_instead =
-    "Due to a lack of available memory, EGA video mode will be used,\n"
-    "but Nearvoyager will still operate normally otherwise.\n";
+const std::string refusal = "Nearvoyager requires at least EGA video,\n"
+                            "so you will not be able to run the program.\n"
+                            "Sorry!\n";
+const std::string no_memory = "Due to a lack of available memory, Nearvoyager will not be able\n"
+                              "to run at all.  Sorry about that!\n";
+const std::string ega_instead = "Due to a lack of available memory, EGA video mode will be used,\n"
+                                "but Nearvoyager will still operate normally otherwise.\n";
 const std::string fewer_colours =
     "Due to a lack of available memory, fewer colors will be displayed\n"
     "than is usual, but Nearvoyager will still operate normally otherwise.\n";
 
-TEST(Startup, DisplayChoiceFromTheFirstCharacter) {
-    struct Case { std::vector<std::string> args; const char* adapter; int kind; int height; };
+TEST(Startup, DisplayChoiceFromTheFirstCharacter)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* adapter;
+        int kind;
+        int height;
+    };
     const Case cases[] = {
-        {{}, "vga", 1, 480},
-        {{"e"}, "vga", 0, 350},
-        {{"Ego"}, "vga", 0, 350},
-        {{"v"}, "vga", 1, 480},
-        {{"V"}, "vga", 1, 480},
-        {{"8"}, "vga", 2, 480},
-        {{"x"}, "vga", 1, 480},
-        {{"v"}, "ega", 0, 350},    // an EGA card overrules the choice
+        {{}, "vga", 1, 480},    {{"e"}, "vga", 0, 350}, {{"Ego"}, "vga", 0, 350},
+        {{"v"}, "vga", 1, 480}, {{"V"}, "vga", 1, 480}, {{"8"}, "vga", 2, 480},
+        {{"x"}, "vga", 1, 480}, {{"v"}, "ega", 0, 350},  // an EGA card overrules the choice
         {{"8"}, "ega", 0, 350},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.args.empty() ? "(none)" : c.args[0]) << " on " << c.adapter);
+        SCOPED_TRACE(testing::Message()
+                     << (c.args.empty() ? "(none)" : c.args[0]) << " on " << c.adapter);
         Machine m;
         m.adapter = c.adapter;
         const Outcome o = run(c.args, m);
@@ -145,7 +151,8 @@ TEST(Startup, DisplayChoiceFromTheFirstCharacter) {
     }
 }
 
-TEST(Startup, BelowEgaTheProgramRefusesAndEnds) {
+TEST(Startup, BelowEgaTheProgramRefusesAndEnds)
+{
     for (const char* adapter : {"cga", "hercules"}) {
         SCOPED_TRACE(adapter);
         Machine m;
@@ -155,11 +162,12 @@ TEST(Startup, BelowEgaTheProgramRefusesAndEnds) {
         EXPECT_EQ(o.exit_code, 0);
         EXPECT_EQ(o.output, refusal);
         EXPECT_GE(o.end_ms, 10000u);
-        EXPECT_GE(o.free_bytes, 299000u);   // nothing was allocated
+        EXPECT_GE(o.free_bytes, 299000u);  // nothing was allocated
     }
 }
 
-TEST(Startup, MemoryShortagesFallBackOrEnd) {
+TEST(Startup, MemoryShortagesFallBackOrEnd)
+{
     // The star arrays and root table take 133,400 bytes, each plane 38,400;
     // the pool sizes leave wide margins for the pool's own bookkeeping.
     struct Case {
@@ -168,13 +176,13 @@ TEST(Startup, MemoryShortagesFallBackOrEnd) {
         int kind;
         bool pause;
         bool planes;
-        std::uint32_t min_free;   // a plane given back shows as free memory
+        std::uint32_t min_free;  // a plane given back shows as free memory
     };
     const Case cases[] = {
         {"100000", no_memory, 1, false, false, 0},
-        {"150000", ega_instead, 0, true, false, 0},        // the first plane is missing
-        {"190000", ega_instead, 0, true, false, 38400},    // the second: the first is given back
-        {"265000", fewer_colours, 2, true, true, 0},       // only the fourth is missing
+        {"150000", ega_instead, 0, true, false, 0},      // the first plane is missing
+        {"190000", ega_instead, 0, true, false, 38400},  // the second: the first is given back
+        {"265000", fewer_colours, 2, true, true, 0},     // only the fourth is missing
         {"400000", "", 1, false, true, 0},
     };
     for (const Case& c : cases) {
@@ -198,19 +206,22 @@ TEST(Startup, MemoryShortagesFallBackOrEnd) {
     }
 }
 
-TEST(Startup, The8086FormStartsOneAuFromTheSunWithTheNamedStars) {
+TEST(Startup, The8086FormStartsOneAuFromTheSunWithTheNamedStars)
+{
     Machine m;
     m.cpu = "8086";
     const Outcome o = run({}, m);
     EXPECT_EQ(o.exit_code, 0);
-    EXPECT_EQ(o.output, "Nearvoyager works better with a 386 or coprocessor, but I'll do the best I can.\n");
+    EXPECT_EQ(o.output,
+              "Nearvoyager works better with a 386 or coprocessor, but I'll do the best I can.\n");
     EXPECT_EQ(o.count, 3003);
     EXPECT_DOUBLE_EQ(o.viewer_y, -1.0 / (8388608.0 * 63279.5));
     EXPECT_GT(o.frames, 0);
     EXPECT_EQ(o.end_mode, 3);
 }
 
-TEST(Startup, The386FormStartsWithAllStars5000LightYearsOut) {
+TEST(Startup, The386FormStartsWithAllStars5000LightYearsOut)
+{
     const Outcome o = run({});
     EXPECT_EQ(o.count, 7780);
     EXPECT_DOUBLE_EQ(o.viewer_y, -5000.0 / 8388608.0);
@@ -218,7 +229,8 @@ TEST(Startup, The386FormStartsWithAllStars5000LightYearsOut) {
 
 // The form between the two: no 386 but a coprocessor. The machine offers
 // no such processor, so the advice routine runs on its own.
-int coprocessor_advice_main(int, char**) {
+int coprocessor_advice_main(int, char**)
+{
     struct at_end {
         ~at_end() { record_end(); }
     } guard;
@@ -228,7 +240,8 @@ int coprocessor_advice_main(int, char**) {
     return 0;
 }
 
-TEST(Startup, CoprocessorAdviceStaysFiveSeconds) {
+TEST(Startup, CoprocessorAdviceStaysFiveSeconds)
+{
     setenv("PCHOST_BACKEND", "headless", 1);
     setenv("PCHOST_ADAPTER", "vga", 1);
     unsetenv("PCHOST_SCRIPT");
@@ -250,12 +263,13 @@ TEST(Startup, CoprocessorAdviceStaysFiveSeconds) {
     EXPECT_GT(out.frames, 0);
 }
 
-TEST(ReciprocalRootTable, ValuesByHand) {
+TEST(ReciprocalRootTable, ValuesByHand)
+{
     EXPECT_EQ(reciprocal_root(0), 134217728u);
     EXPECT_EQ(reciprocal_root(1), 134217728u);
     EXPECT_EQ(reciprocal_root(4), 67108864u);
     EXPECT_EQ(reciprocal_root(4099), 2096384u);
-    EXPECT_EQ(reciprocal_root(2), 94906265u);   // 2^27 / 1.41421356...
+    EXPECT_EQ(reciprocal_root(2), 94906265u);  // 2^27 / 1.41421356...
 }
 
 }  // namespace

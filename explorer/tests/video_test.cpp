@@ -19,22 +19,26 @@
 
 namespace {
 
-void power_on(const std::string& adapter, bool mono = false) {
+void power_on(const std::string& adapter, bool mono = false)
+{
     test_power_on(adapter.c_str(), mono);
     reset_explorer_state();
 }
 
-std::uint8_t gc_read(std::uint8_t index) {
+std::uint8_t gc_read(std::uint8_t index)
+{
     port_out8(0x3CE, index);
     return port_in8(0x3CF);
 }
-std::uint8_t sequencer_read(std::uint8_t index) {
+std::uint8_t sequencer_read(std::uint8_t index)
+{
     port_out8(0x3C4, index);
     return port_in8(0x3C5);
 }
 
 // One plane's byte, read through read mode 0 and the read map.
-std::uint8_t plane_byte(std::uint16_t segment, std::uint16_t offset, int plane) {
+std::uint8_t plane_byte(std::uint16_t segment, std::uint16_t offset, int plane)
+{
     const std::uint8_t mode = gc_read(5), map = gc_read(4);
     port_out16(0x3CE, 0x0005);
     port_out16(0x3CE, static_cast<std::uint16_t>(0x04 | plane << 8));
@@ -44,16 +48,19 @@ std::uint8_t plane_byte(std::uint16_t segment, std::uint16_t offset, int plane) 
     return v;
 }
 
-int pixel_colour(std::uint16_t segment, int x, int y) {
+int pixel_colour(std::uint16_t segment, int x, int y)
+{
     int c = 0;
     const std::uint16_t offset = static_cast<std::uint16_t>(y * 80 + (x >> 3));
     for (int p = 0; p < 4; ++p)
-        if (plane_byte(segment, offset, p) & (0x80 >> (x & 7))) c |= 1 << p;
+        if (plane_byte(segment, offset, p) & (0x80 >> (x & 7)))
+            c |= 1 << p;
     return c;
 }
 
 // Fills one page with a colour through set/reset, leaving write mode 0.
-void fill_page(std::uint16_t segment, std::uint8_t colour) {
+void fill_page(std::uint16_t segment, std::uint8_t colour)
+{
     port_out16(0x3CE, 0x0005);
     port_out16(0x3CE, 0xFF08);
     port_out16(0x3CE, static_cast<std::uint16_t>(0x00 | colour << 8));
@@ -62,8 +69,11 @@ void fill_page(std::uint16_t segment, std::uint8_t colour) {
     port_out16(0x3CE, 0x0001);
 }
 
-struct Rgb { int r, g, b; };
-Rgb dac_entry(int i) {
+struct Rgb {
+    int r, g, b;
+};
+Rgb dac_entry(int i)
+{
     port_out8(0x3C7, static_cast<std::uint8_t>(i));
     Rgb c;
     c.r = port_in8(0x3C9);
@@ -72,8 +82,13 @@ Rgb dac_entry(int i) {
     return c;
 }
 
-TEST(DetectAdapter, AnswersPerAdapterKind) {
-    struct Case { const char* adapter; bool mono; int expected; };
+TEST(DetectAdapter, AnswersPerAdapterKind)
+{
+    struct Case {
+        const char* adapter;
+        bool mono;
+        int expected;
+    };
     const Case cases[] = {
         {"vga", false, 1}, {"svga", false, 1}, {"vga", true, 1},
         {"ega", false, 0}, {"cga", false, -1}, {"hercules", true, -1},
@@ -85,12 +100,17 @@ TEST(DetectAdapter, AnswersPerAdapterKind) {
     }
 }
 
-TEST(SetupVga, LoadsThePaletteOfTheKindsSet) {
-    struct Case { int kind, palette; std::vector<int> greys; Rgb colour4, colour15; };
+TEST(SetupVga, LoadsThePaletteOfTheKindsSet)
+{
+    struct Case {
+        int kind, palette;
+        std::vector<int> greys;
+        Rgb colour4, colour15;
+    };
     const Case cases[] = {
         {1, 1, {0, 11, 16, 23, 32, 42, 52, 63}, {0, 0, 13}, {45, 45, 0}},
         {1, 5, {0, 16, 21, 30, 40, 50, 58, 63}, {0, 0, 13}, {45, 45, 0}},
-        {1, 0, {0, 16, 21, 30, 40, 50, 58, 63}, {0, 0, 13}, {45, 45, 0}},   // out of range: 5
+        {1, 0, {0, 16, 21, 30, 40, 50, 58, 63}, {0, 0, 13}, {45, 45, 0}},  // out of range: 5
         {2, 1, {0, 11, 31, 63}, {0, 0, 28}, {41, 41, 0}},
         {2, 4, {0, 17, 37, 63}, {0, 0, 34}, {47, 47, 0}},
     };
@@ -106,7 +126,7 @@ TEST(SetupVga, LoadsThePaletteOfTheKindsSet) {
             EXPECT_EQ(e.g, c.greys[i]) << i;
             EXPECT_EQ(e.b, c.greys[i]) << i;
         }
-        const int entry4 = c.kind == 1 ? 8 : 4;   // the first colour after the greys
+        const int entry4 = c.kind == 1 ? 8 : 4;  // the first colour after the greys
         EXPECT_EQ(dac_entry(entry4).b, c.colour4.b);
         EXPECT_EQ(dac_entry(15).r, c.colour15.r);
         EXPECT_EQ(dac_entry(15).b, 0);
@@ -114,7 +134,8 @@ TEST(SetupVga, LoadsThePaletteOfTheKindsSet) {
     }
 }
 
-TEST(SetupVga, EightColourPaletteLeavesUnusedEntriesBlack) {
+TEST(SetupVga, EightColourPaletteLeavesUnusedEntriesBlack)
+{
     power_on("vga");
     display_kind = 2;
     palette_number = 3;
@@ -127,8 +148,13 @@ TEST(SetupVga, EightColourPaletteLeavesUnusedEntriesBlack) {
     EXPECT_EQ(dac_entry(6).g, 32);
 }
 
-TEST(ColourMaps, BrightnessClassesAndTextColoursPerKind) {
-    struct Case { const char* name; int kind; std::vector<int> expected; };
+TEST(ColourMaps, BrightnessClassesAndTextColoursPerKind)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        std::vector<int> expected;
+    };
     const Case cases[] = {
         {"VGA 16", 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
         {"VGA 8", 2, {0, 1, 1, 2, 2, 2, 3, 3, 4, 5, 6, 7, 4, 5, 6, 7}},
@@ -138,19 +164,23 @@ TEST(ColourMaps, BrightnessClassesAndTextColoursPerKind) {
         SCOPED_TRACE(c.name);
         power_on("vga");
         display_kind = static_cast<std::int16_t>(c.kind);
-        if (c.kind == 0) setup_ega();
-        else setup_vga();
-        for (int i = 0; i < 16; ++i) EXPECT_EQ(colour_map[i], c.expected[i]) << i;
+        if (c.kind == 0)
+            setup_ega();
+        else
+            setup_vga();
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(colour_map[i], c.expected[i]) << i;
     }
 }
 
-TEST(SetupVga, ColourNumbersReachTheirOwnDacEntries) {
+TEST(SetupVga, ColourNumbersReachTheirOwnDacEntries)
+{
     // The palette registers are set to 0-15: a pixel of colour 9 is shown
     // with DAC entry 9, the red (15, 0, 0) of every 16-colour palette.
     power_on("vga");
     setup_vga();
-    port_out16(0x3CE, 0x0205);          // write mode 2
-    port_out16(0x3CE, 0x8008);          // leftmost pixel only
+    port_out16(0x3CE, 0x0205);  // write mode 2
+    port_out16(0x3CE, 0x8008);  // leftmost pixel only
     mem_read8(0xA000, 0);
     mem_write8(0xA000, 0, 9);
     const host_frame frame = test_scanout();
@@ -162,7 +192,8 @@ TEST(SetupVga, ColourNumbersReachTheirOwnDacEntries) {
     EXPECT_EQ(frame.palette[frame.pixels[1]], 0u);
 }
 
-TEST(SetupEga, ModeGeometryAndWriteMode) {
+TEST(SetupEga, ModeGeometryAndWriteMode)
+{
     power_on("ega");
     setup_ega();
     EXPECT_EQ(bios_get_video_mode().mode, 0x10);
@@ -173,12 +204,18 @@ TEST(SetupEga, ModeGeometryAndWriteMode) {
     EXPECT_EQ(projection_scale_y, 5600);
 }
 
-TEST(EgaPages, ShowingAPageDrawsOnTheOtherThroughTheStartAddress) {
+TEST(EgaPages, ShowingAPageDrawsOnTheOtherThroughTheStartAddress)
+{
     power_on("ega");
     setup_ega();
     fill_page(ega_page0_segment, 0);
     fill_page(ega_page1_segment, 15);
-    struct Case { int page; std::uint16_t drawn_on; std::uint16_t start; int shown_colour; };
+    struct Case {
+        int page;
+        std::uint16_t drawn_on;
+        std::uint16_t start;
+        int shown_colour;
+    };
     for (const Case& c : {Case{1, 0xA000, 0x8000, 15}, Case{0, 0xA800, 0x0000, 0}}) {
         SCOPED_TRACE(c.page);
         shown_page = static_cast<std::int16_t>(c.page);
@@ -196,7 +233,8 @@ TEST(EgaPages, ShowingAPageDrawsOnTheOtherThroughTheStartAddress) {
     }
 }
 
-TEST(EgaPages, ClearingOnePageLeavesTheOtherAndRestoresWriteMode2) {
+TEST(EgaPages, ClearingOnePageLeavesTheOtherAndRestoresWriteMode2)
+{
     for (int selector : {1, 0}) {
         SCOPED_TRACE(selector);
         power_on("ega");
@@ -215,7 +253,8 @@ TEST(EgaPages, ClearingOnePageLeavesTheOtherAndRestoresWriteMode2) {
     }
 }
 
-TEST(BlitPlanes, CopiesThePlanesOfTheKindAndLeavesTheRegistersReady) {
+TEST(BlitPlanes, CopiesThePlanesOfTheKindAndLeavesTheRegistersReady)
+{
     for (int kind : {1, 2}) {
         SCOPED_TRACE(kind);
         power_on("vga");
@@ -224,16 +263,19 @@ TEST(BlitPlanes, CopiesThePlanesOfTheKindAndLeavesTheRegistersReady) {
         std::vector<std::uint8_t> planes[4];
         for (int p = 0; p < 4; ++p) {
             planes[p].resize(plane_bytes);
-            for (int i = 0; i < plane_bytes; ++i) planes[p][i] = static_cast<std::uint8_t>(i * (p + 3) + p);
+            for (int i = 0; i < plane_bytes; ++i)
+                planes[p][i] = static_cast<std::uint8_t>(i * (p + 3) + p);
             off_screen_planes[p] = planes[p].data();
         }
-        if (kind == 2) off_screen_planes[3] = planes[0].data();
-        port_out16(0x3CE, 0x0205);   // leave the controller as a plotter would
+        if (kind == 2)
+            off_screen_planes[3] = planes[0].data();
+        port_out16(0x3CE, 0x0205);  // leave the controller as a plotter would
         port_out16(0x3CE, 0x1008);
         blit_planes();
         for (int offset : {0, 79, 80, 19200, plane_bytes - 1}) {
             const std::uint16_t o = static_cast<std::uint16_t>(offset);
-            for (int p = 0; p < 3; ++p) EXPECT_EQ(plane_byte(0xA000, o, p), planes[p][offset]) << p;
+            for (int p = 0; p < 3; ++p)
+                EXPECT_EQ(plane_byte(0xA000, o, p), planes[p][offset]) << p;
             EXPECT_EQ(plane_byte(0xA000, o, 3), kind == 1 ? planes[3][offset] : 0) << offset;
         }
         EXPECT_EQ(sequencer_read(2), 0x0F);
@@ -243,11 +285,12 @@ TEST(BlitPlanes, CopiesThePlanesOfTheKindAndLeavesTheRegistersReady) {
     }
 }
 
-TEST(DirectCharacters, EgaDrawsOnTheDrawingPageOrOnTheShownPage) {
+TEST(DirectCharacters, EgaDrawsOnTheDrawingPageOrOnTheShownPage)
+{
     power_on("ega");
     display_kind = 0;
     setup_ega();
-    show_ega_page();   // page 0 shown, page 1 drawn
+    show_ega_page();  // page 0 shown, page 1 drawn
     fill_page(ega_page0_segment, 12);
     fill_page(ega_page1_segment, 12);
     port_out16(0x3CE, 0x0205);
@@ -275,7 +318,8 @@ TEST(DirectCharacters, EgaDrawsOnTheDrawingPageOrOnTheShownPage) {
     }
 }
 
-TEST(DirectCharacters, VgaOnScreenSmallCellLeavesReadMode1) {
+TEST(DirectCharacters, VgaOnScreenSmallCellLeavesReadMode1)
+{
     power_on("vga");
     setup_vga();
     draw_to_screen = 1;
@@ -293,7 +337,8 @@ TEST(DirectCharacters, VgaOnScreenSmallCellLeavesReadMode1) {
     EXPECT_EQ(gc_read(8), 0xFF);
 }
 
-TEST(SetTextMode, ReturnsToMode3) {
+TEST(SetTextMode, ReturnsToMode3)
+{
     power_on("vga");
     setup_vga();
     set_text_mode();

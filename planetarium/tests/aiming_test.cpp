@@ -41,7 +41,9 @@ void sky_at(std::uint8_t kind, float latitude, float direction, float elevation,
 double unit_dot(star_point p, vec3 v)
 {
     const double n = std::sqrt(double(p.x) * p.x + double(p.y) * p.y + double(p.z) * p.z);
-    return (p.x * static_cast<double>(v.x) + p.y * static_cast<double>(v.y) + p.z * static_cast<double>(v.z)) / n;
+    return (p.x * static_cast<double>(v.x) + p.y * static_cast<double>(v.y) +
+            p.z * static_cast<double>(v.z)) /
+           n;
 }
 
 star_point point_of(double x, double y, double z)
@@ -64,7 +66,7 @@ double factor_by_newton(double rho)
     return 1 / (1 + (1 - std::cos(a)) * (1 - std::cos(a)) / 2);
 }
 
-} // namespace
+}  // namespace
 
 TEST(WideFieldTable, TellingRowsAndTheRule)
 {
@@ -121,7 +123,7 @@ TEST(ScreenToSky, OffTheSkyOnlyTheRightAscensionTells)
     sky_at(SCREEN_VGA, 40.0f, 200.0f, 40.0f, 2.0f);
     screen_to_sky(disp.centre_x + 10, disp.centre_y);
     const star_point kept = pointer_vector;
-    screen_to_sky(disp.centre_x + 300, disp.centre_y + 250);   // beyond the sky's rim at zoom 2
+    screen_to_sky(disp.centre_x + 300, disp.centre_y + 250);  // beyond the sky's rim at zoom 2
     EXPECT_EQ(pointer_ra, -1.0);
     EXPECT_EQ(pointer_vector.x, kept.x);
     EXPECT_EQ(pointer_vector.y, kept.y);

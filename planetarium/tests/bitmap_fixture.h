@@ -19,7 +19,8 @@ struct test_bitmap {
         disp.screen_kind = kind;
         disp.mono = mono;
         set_display_geometry();
-        block.assign(mono ? MONO_BLOCK : (kind == SCREEN_SVGA ? COLOUR_BLOCK_SVGA : COLOUR_BLOCK_OTHER), 0);
+        block.assign(
+            mono ? MONO_BLOCK : (kind == SCREEN_SVGA ? COLOUR_BLOCK_SVGA : COLOUR_BLOCK_OTHER), 0);
         place_planes(block.data(), !mono);
     }
 

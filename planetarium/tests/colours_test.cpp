@@ -17,7 +17,7 @@ int draw_over(int background, int colour)
     return test_bitmap::colour_at(10, 40);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Colours, ScreenColoursOverBackgrounds)
 {

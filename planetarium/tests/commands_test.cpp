@@ -32,7 +32,7 @@ struct step_case {
     std::function<void()> set;
     std::function<double()> get;
     double expected;
-    int turbo_after = -1;   // -1: not checked; TURBO is on before every case
+    int turbo_after = -1;  // -1: not checked; TURBO is on before every case
 };
 
 void run_case(const step_case& c)
@@ -59,7 +59,7 @@ double elevation() { return vs.elevation; }
 double direction() { return vs.direction; }
 double location() { return vs.location_index; }
 
-} // namespace
+}  // namespace
 
 TEST(RangeCommands, StepsLimitsAndHomeEndValues)
 {
@@ -84,27 +84,50 @@ TEST(RangeCommands, StepsLimitsAndHomeEndValues)
         {"End + from 74", '+', END, [] { vs.star_level = 74; }, level, 80},
         {"End + from 80", '+', END, [] { vs.star_level = 80; }, level, 80},
         {"End + above the files' limit", '+', END,
-         [] { vs.star_level = 50; prog.star_level_max = 55; }, level, 55},
+         [] {
+             vs.star_level = 50;
+             prog.star_level_max = 55;
+         },
+         level, 55},
         {"Home +", '+', HOME, [] { vs.star_level = 60; }, level, 35},
         {"End - from 3", '-', END, [] { vs.star_level = 3; }, level, 5},
         {"End - from 68", '-', END, [] { vs.star_level = 68; }, level, 67},
         {"End - from 67", '-', END, [] { vs.star_level = 67; }, level, 55},
         {"Home -", '-', HOME, [] { vs.star_level = 3; }, level, 25},
-        {"+ at the limit", '+', NONE, [] { vs.star_level = 35; prog.star_level_max = 35; }, level, 35, 0},
+        {"+ at the limit", '+', NONE,
+         [] {
+             vs.star_level = 35;
+             prog.star_level_max = 35;
+         },
+         level, 35, 0},
         {"- at 0", '-', NONE, [] { vs.star_level = 0; }, level, 0, 1},
         {"Up from 88", up, NONE, [] { vs.elevation = 88.0f; }, elevation, 90.0, 0},
         {"Down from 3", down, NONE, [] { vs.elevation = 3.0f; }, elevation, 0.0, 0},
         {"Home Up", up, HOME, [] { vs.elevation = 10.0f; }, elevation, 45.0},
         {"End Up", up, END, [] { vs.elevation = 10.0f; }, elevation, 90.0},
         {"End Down", down, END, [] { vs.elevation = 10.0f; }, elevation, 0.0},
-        {"Home <, ignored", '<', HOME, [] { vs.AutoTSpeed = 5.0f; }, [] { return double(vs.AutoTSpeed); }, 4.0},
-        {"> from 0.3", '>', NONE, [] { vs.AutoTSpeed = 0.3f; }, [] { return double(vs.AutoTSpeed); }, 1.0},
-        {"> from 59.5", '>', NONE, [] { vs.AutoTSpeed = 59.5f; }, [] { return double(vs.AutoTSpeed); }, 60.0},
-        {"< in days", '<', NONE, [] { vs.AutoType = 1; vs.AutoDSpeed = 1; }, [] { return double(vs.AutoDSpeed); }, 1},
-        {"> in days", '>', NONE, [] { vs.AutoType = 1; vs.AutoDSpeed = 30; }, [] { return double(vs.AutoDSpeed); }, 30},
+        {"Home <, ignored", '<', HOME, [] { vs.AutoTSpeed = 5.0f; },
+         [] { return double(vs.AutoTSpeed); }, 4.0},
+        {"> from 0.3", '>', NONE, [] { vs.AutoTSpeed = 0.3f; },
+         [] { return double(vs.AutoTSpeed); }, 1.0},
+        {"> from 59.5", '>', NONE, [] { vs.AutoTSpeed = 59.5f; },
+         [] { return double(vs.AutoTSpeed); }, 60.0},
+        {"< in days", '<', NONE,
+         [] {
+             vs.AutoType = 1;
+             vs.AutoDSpeed = 1;
+         },
+         [] { return double(vs.AutoDSpeed); }, 1},
+        {"> in days", '>', NONE,
+         [] {
+             vs.AutoType = 1;
+             vs.AutoDSpeed = 30;
+         },
+         [] { return double(vs.AutoDSpeed); }, 30},
         {"Alt-S past the pole", key::alt('s'), NONE, [] { vs.latitude = -89.9f; },
          [] { return double(vs.latitude); }, -90.0, 0},
-        {"Alt-N", key::alt('n'), END, [] { vs.latitude = 10.0f; }, [] { return double(vs.latitude); }, 10.25, 1},
+        {"Alt-N", key::alt('n'), END, [] { vs.latitude = 10.0f; },
+         [] { return double(vs.latitude); }, 10.25, 1},
         {"Home t", 't', HOME, [] { vs.minute = 45.5f; }, [] { return double(vs.minute); }, 0.0},
         {"End t", 't', END, [] { vs.minute = 45.5f; }, [] { return double(vs.minute); }, 30.0},
         {"End h", 'h', END, [] { vs.hour = 3; }, [] { return double(vs.hour); }, 12},
@@ -154,8 +177,13 @@ TEST(RangeCommands, YearKeysKeepTheDateReal)
         std::uint8_t modifier;
         int year, month, day;
     } cases[] = {
-        {'y', NONE, 2001, 2, 0}, {'j', NONE, 2100, 2, 0}, {'J', NONE, 1900, 2, 0},
-        {key::ctrl('j'), NONE, 1990, 2, 0}, {'U', NONE, 1000, 1, 28} /* a Julian leap year */, {'u', NONE, 3000, 2, 0}, {'Y', END, 1900, 2, 0},
+        {'y', NONE, 2001, 2, 0},
+        {'j', NONE, 2100, 2, 0},
+        {'J', NONE, 1900, 2, 0},
+        {key::ctrl('j'), NONE, 1990, 2, 0},
+        {'U', NONE, 1000, 1, 28} /* a Julian leap year */,
+        {'u', NONE, 3000, 2, 0},
+        {'Y', END, 1900, 2, 0},
     };
     for (const year_case& c : cases) {
         fresh();
@@ -177,7 +205,8 @@ TEST(Commands, ViewAndPlaceSteps)
     const step_case cases[] = {
         {"Right from 350", key::RIGHT, NONE, [] { vs.direction = 350.0f; }, direction, 360.0},
         {"Right from 355", key::RIGHT, NONE, [] { vs.direction = 355.0f; }, direction, 5.0},
-        {"Ctrl-Right from 359", key::CTRL_RIGHT, NONE, [] { vs.direction = 359.0f; }, direction, 0.0},
+        {"Ctrl-Right from 359", key::CTRL_RIGHT, NONE, [] { vs.direction = 359.0f; }, direction,
+         0.0},
         {"Left from 5", key::LEFT, NONE, [] { vs.direction = 5.0f; }, direction, 355.0},
         {"Alt-Left from 0", key::ALT_LEFT, NONE, [] { vs.direction = 0.0f; }, direction, 359.0},
         {"W", 'W', NONE, [] {}, direction, 270.0},
@@ -194,21 +223,46 @@ TEST(Commands, ViewAndPlaceSteps)
         {"Ctrl-L from 0", key::ctrl('l'), NONE, [] { select_location(0); }, location, 238},
         {"Alt-L from 118", key::alt('l'), NONE, [] { select_location(118); }, location, 120},
         {"Alt-L from 238", key::alt('l'), NONE, [] { select_location(238); }, location, 0},
-        {"L swaps", 'L', NONE, [] { select_location(5); vs.previous_location = 17; }, location, 17},
-        {"\\ from 0", '\\', NONE, [] { vs.aspect_index = 0; }, [] { return double(vs.aspect_index); }, 15},
-        {"= from 15", '=', NONE, [] { vs.aspect_index = 15; }, [] { return double(vs.aspect_index); }, 0},
-        {"900", key::ASPECT_RESET, NONE, [] { vs.aspect_index = 3; run.aspect_factor = 0.5f; },
+        {"L swaps", 'L', NONE,
+         [] {
+             select_location(5);
+             vs.previous_location = 17;
+         },
+         location, 17},
+        {"\\ from 0", '\\', NONE, [] { vs.aspect_index = 0; },
+         [] { return double(vs.aspect_index); }, 15},
+        {"= from 15", '=', NONE, [] { vs.aspect_index = 15; },
+         [] { return double(vs.aspect_index); }, 0},
+        {"900", key::ASPECT_RESET, NONE,
+         [] {
+             vs.aspect_index = 3;
+             run.aspect_factor = 0.5f;
+         },
          [] { return double(run.aspect_factor); }, 1.0},
-        {"Shift-F1 from 4", key::shift_f(1), NONE, [] { vs.help_length = 4; vs.help_on = 0; },
+        {"Shift-F1 from 4", key::shift_f(1), NONE,
+         [] {
+             vs.help_length = 4;
+             vs.help_on = 0;
+         },
          [] { return double(vs.help_length); }, 1},
         {"Shift-F1 from 2 on CGA", key::shift_f(1), NONE,
-         [] { vs.help_length = 2; disp.screen_kind = SCREEN_CGA; }, [] { return double(vs.help_length); }, 1},
-        {"Ctrl-F1 at 1", key::ctrl_f(1), NONE, [] { vs.help_length = 1; vs.help_on = 0; },
+         [] {
+             vs.help_length = 2;
+             disp.screen_kind = SCREEN_CGA;
+         },
+         [] { return double(vs.help_length); }, 1},
+        {"Ctrl-F1 at 1", key::ctrl_f(1), NONE,
+         [] {
+             vs.help_length = 1;
+             vs.help_on = 0;
+         },
          [] { return double(vs.help_on * 10 + vs.help_length); }, 11},
-        {"b at 7", 'b', NONE, [] { vs.star_brightness = 7; }, [] { return double(vs.star_brightness); }, 7},
+        {"b at 7", 'b', NONE, [] { vs.star_brightness = 7; },
+         [] { return double(vs.star_brightness); }, 7},
         {"B at the EGA scheme", 'B', NONE, [] { vs.star_brightness = 8; },
          [] { return double(vs.star_brightness); }, 8},
-        {"r ends TURBO", 'r', NONE, [] { vs.auto_on = 0; }, [] { return double(vs.auto_on); }, 1, 0},
+        {"r ends TURBO", 'r', NONE, [] { vs.auto_on = 0; }, [] { return double(vs.auto_on); }, 1,
+         0},
     };
     for (const step_case& c : cases)
         run_case(c);
@@ -268,8 +322,8 @@ TEST(Commands, ReducedViewReturnsToTheStateItLeft)
     const command_binding& reduce = *find_command_binding(key::ctrl('n'));
     reduce.run(key::ctrl('n'));
     EXPECT_EQ(vs.reduced_view, 1);
-    EXPECT_EQ(vs.milky_way_on + vs.con_line_set + vs.star_labels_on + vs.con_labels_on + vs.ecliptic_on +
-                  vs.ra_dec_on + vs.guidelines_on + vs.messier_on,
+    EXPECT_EQ(vs.milky_way_on + vs.con_line_set + vs.star_labels_on + vs.con_labels_on +
+                  vs.ecliptic_on + vs.ra_dec_on + vs.guidelines_on + vs.messier_on,
               0);
     vs.zoom = 5.0f;
     capture_settings();
@@ -282,7 +336,7 @@ TEST(Commands, ReducedViewReturnsToTheStateItLeft)
     capture_settings();
     snapshot_slots[3] = settings_record;
     vs.reduced_view = 1;
-    reduce.run(key::ctrl('n'));   // off
+    reduce.run(key::ctrl('n'));  // off
     EXPECT_EQ(vs.reduced_view, 0);
 }
 
@@ -304,9 +358,20 @@ TEST(Commands, SlotKeys)
 {
     const struct {
         int key, slot;
-    } cases[] = {{'!', 1}, {'@', 2}, {'#', 3}, {'$', 4}, {'%', 5}, {'^', 6}, {'&', 7},
-                 {'*', 8}, {'(', 9}, {')', 0}, {key::alt('u'), SLOT_U}, {key::alt('i'), SLOT_U},
-                 {'1', -1}, {'u', -1}};
+    } cases[] = {{'!', 1},
+                 {'@', 2},
+                 {'#', 3},
+                 {'$', 4},
+                 {'%', 5},
+                 {'^', 6},
+                 {'&', 7},
+                 {'*', 8},
+                 {'(', 9},
+                 {')', 0},
+                 {key::alt('u'), SLOT_U},
+                 {key::alt('i'), SLOT_U},
+                 {'1', -1},
+                 {'u', -1}};
     for (const auto& c : cases)
         EXPECT_EQ(slot_of_load_key(c.key), c.slot) << c.key;
 }

@@ -11,8 +11,8 @@
 #include "planetarium/locations.h"
 #include "planetarium/observer_frames.h"
 #include "planetarium/pointer.h"
-#include "planetarium/projection.h"
 #include "planetarium/program.h"
+#include "planetarium/projection.h"
 #include "planetarium/settings.h"
 #include "planetarium/sidereal_time.h"
 
@@ -142,14 +142,14 @@ TEST_F(dispatch_run, TurboRepeatsItsKeyUntilSpace)
 {
     ready("100 key space\n300 key z\n800 key x\n1400 key space\n");
     passes_until(250);
-    EXPECT_FLOAT_EQ(vs.zoom, 10.0f);   // still waiting for the key to repeat
+    EXPECT_FLOAT_EQ(vs.zoom, 10.0f);  // still waiting for the key to repeat
     passes_until(750);
     EXPECT_EQ(vs.turbo_on, 1);
     EXPECT_EQ(vs.turbo_key, 'z');
     const float before_x = vs.zoom;
     EXPECT_GT(before_x, 15.0f);
     passes_until(900);
-    EXPECT_EQ(vs.mirror_on, 1);   // the real key ran instead, once
+    EXPECT_EQ(vs.mirror_on, 1);  // the real key ran instead, once
     passes_until(1350);
     EXPECT_EQ(vs.mirror_on, 1);
     EXPECT_GT(vs.zoom, before_x);
@@ -193,10 +193,11 @@ TEST_F(dispatch_run, ClicksOnTheLegendRunThatRowsKey)
         int x, y;
         const char* clicks;
     } cases[] = {
-        {1, 600, 4, "100 down left\n110 up left\n"},                                    // F1
-        {2, 620, 35, "100 down right\n110 up right\n"},                                 // - from +
-        {4, 639, 387, "100 down right\n110 up right\n200 down right\n210 up right\n"},  // aspect reset
-        {3, 560, 8 * 29, "100 down left\n110 up left\n"},                               // x
+        {1, 600, 4, "100 down left\n110 up left\n"},     // F1
+        {2, 620, 35, "100 down right\n110 up right\n"},  // - from +
+        {4, 639, 387,
+         "100 down right\n110 up right\n200 down right\n210 up right\n"},  // aspect reset
+        {3, 560, 8 * 29, "100 down left\n110 up left\n"},                  // x
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.y);
@@ -220,8 +221,8 @@ TEST_F(dispatch_run, ThePointerAtAnEdgeKeepsPanning)
         int x, y;
         float direction, elevation;
     } cases[] = {
-        {4, 200, 175.0f, 45.0f}, {634, 300, 185.0f, 45.0f}, {300, 4, 180.0f, 50.0f}, {300, 470, 180.0f, 40.0f},
-        {300, 200, 180.0f, 45.0f},
+        {4, 200, 175.0f, 45.0f},   {634, 300, 185.0f, 45.0f}, {300, 4, 180.0f, 50.0f},
+        {300, 470, 180.0f, 40.0f}, {300, 200, 180.0f, 45.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -264,7 +265,7 @@ double shown_minutes()
     return (day_number_of(vs.year, vs.month, vs.day) * 24.0 + vs.hour) * 60.0 + vs.minute;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(dispatch_run, AutomaticSteppingKeepsThePaceOfTheFrames)
 {
@@ -302,9 +303,11 @@ namespace {
 star_point beside_centre()
 {
     const vec3 c = frames.view_centre, l = frames.view_left, u = frames.view_up;
-    double v[3] = {c.x - 0.15 * l.x + 0.1 * u.x, c.y - 0.15 * l.y + 0.1 * u.y, c.z - 0.15 * l.z + 0.1 * u.z};
+    double v[3] = {c.x - 0.15 * l.x + 0.1 * u.x, c.y - 0.15 * l.y + 0.1 * u.y,
+                   c.z - 0.15 * l.z + 0.1 * u.z};
     const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    return {static_cast<std::int16_t>(v[0] / n * 32760), static_cast<std::int16_t>(v[1] / n * 32760),
+    return {static_cast<std::int16_t>(v[0] / n * 32760),
+            static_cast<std::int16_t>(v[1] / n * 32760),
             static_cast<std::int16_t>(v[2] / n * 32760)};
 }
 
@@ -323,7 +326,7 @@ void point_at(star_point p)
                        static_cast<std::uint16_t>(b.y - disp.window_y));
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(dispatch_run, ALeftClickOnTheSkyCentresThatPoint)
 {
@@ -376,7 +379,8 @@ TEST_F(quit_run, QuitKeysWriteSlotUAndEndWithZero)
     for (const char* quit_key : {"esc", "alt+x", "ctrl+q", "shift+q"}) {
         SCOPED_TRACE(quit_key);
         fs::remove(dir / "HALVORIN.CFU");
-        std::ofstream(dir / "input.txt") << "12000 key end\n12200 key z\n12400 key " << quit_key << "\n";
+        std::ofstream(dir / "input.txt")
+            << "12000 key end\n12200 key z\n12400 key " << quit_key << "\n";
         setenv("PCHOST_BACKEND", "headless", 1);
         setenv("PCHOST_SCRIPT", (dir / "input.txt").c_str(), 1);
         char name[] = "halvorin";
@@ -392,6 +396,6 @@ TEST_F(quit_run, QuitKeysWriteSlotUAndEndWithZero)
         std::copy(slot.begin(), slot.end(), bytes.begin());
         viewing_state stored;
         decode_settings(bytes, stored);
-        EXPECT_FLOAT_EQ(stored.zoom, 25.0f);   // End then z, from 10
+        EXPECT_FLOAT_EQ(stored.zoom, 25.0f);  // End then z, from 10
     }
 }

@@ -30,10 +30,10 @@ struct screen_case {
 };
 
 const screen_case screen_cases[] = {
-    {"vga", SCREEN_VGA, false, 18, 640, 480},      {"svga", SCREEN_SVGA, false, 28, 800, 600},
-    {"ega", SCREEN_EGA, false, 16, 640, 350},      {"cga", SCREEN_CGA, true, 6, 640, 200},
+    {"vga", SCREEN_VGA, false, 18, 640, 480},          {"svga", SCREEN_SVGA, false, 28, 800, 600},
+    {"ega", SCREEN_EGA, false, 16, 640, 350},          {"cga", SCREEN_CGA, true, 6, 640, 200},
     {"hercules", SCREEN_HERCULES, true, 11, 720, 348}, {"vga", SCREEN_VGA, true, 18, 640, 480},
-    {"svga", SCREEN_SVGA, true, 28, 800, 600},     {"ega", SCREEN_EGA, true, 16, 640, 350},
+    {"svga", SCREEN_SVGA, true, 28, 800, 600},         {"ega", SCREEN_EGA, true, 16, 640, 350},
 };
 
 // The machine in graphics mode with a bitmap in far memory, as start-up
@@ -47,9 +47,8 @@ void set_up_screen(const screen_case& c)
     reset_state();
     disp.screen_kind = c.kind;
     disp.mono = c.mono;
-    std::uint8_t* block = dos_alloc_far(c.mono ? MONO_BLOCK
-                                               : (c.kind == SCREEN_SVGA ? COLOUR_BLOCK_SVGA
-                                                                        : COLOUR_BLOCK_OTHER));
+    std::uint8_t* block = dos_alloc_far(
+        c.mono ? MONO_BLOCK : (c.kind == SCREEN_SVGA ? COLOUR_BLOCK_SVGA : COLOUR_BLOCK_OTHER));
     ASSERT_NE(block, nullptr);
     place_planes(block, !c.mono);
     set_display_geometry();
@@ -73,7 +72,7 @@ std::uint32_t rgb2(int r, int g, int b)
            static_cast<std::uint32_t>(b * 0x55);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Display, WindowCornersAndCentreReachTheScreen)
 {
@@ -84,7 +83,8 @@ TEST(Display, WindowCornersAndCentreReachTheScreen)
         const int w = c.width, h = c.height;
         struct marker {
             int x, y, colour;
-        } markers[] = {{0, 0, 14}, {w - 1, 0, 1}, {0, h - 1, 13}, {w - 1, h - 1, 9}, {w / 2, h / 2, 15}};
+        } markers[] = {
+            {0, 0, 14}, {w - 1, 0, 1}, {0, h - 1, 13}, {w - 1, h - 1, 9}, {w / 2, h / 2, 15}};
         for (const marker& m : markers) {
             set_colour(m.colour);
             set_pixel(x0 + m.x, y0 + m.y);
@@ -101,14 +101,16 @@ TEST(Display, WindowCornersAndCentreReachTheScreen)
             lit += frame.palette[p] != background;
         EXPECT_EQ(lit, 5);
         for (const marker& m : markers) {
-            const std::uint32_t shown = frame.palette[frame.pixels[static_cast<std::size_t>(m.y) * w + m.x]];
+            const std::uint32_t shown =
+                frame.palette[frame.pixels[static_cast<std::size_t>(m.y) * w + m.x]];
             if (c.mono || c.kind >= SCREEN_CGA) {
                 EXPECT_NE(shown, background) << m.x << "," << m.y;
                 continue;
             }
             if (c.kind == SCREEN_EGA) {
-                const int ega[16][3] = {{0, 0, 0}, {2, 0, 0}, {0, 0, 1}, {2, 0, 2}, {0, 0, 2}, {2, 0, 0},
-                                        {1, 1, 1}, {2, 0, 0}, {1, 1, 1}, {2, 2, 2}, {2, 2, 2}, {2, 2, 2},
+                const int ega[16][3] = {{0, 0, 0}, {2, 0, 0}, {0, 0, 1}, {2, 0, 2},
+                                        {0, 0, 2}, {2, 0, 0}, {1, 1, 1}, {2, 0, 0},
+                                        {1, 1, 1}, {2, 2, 2}, {2, 2, 2}, {2, 2, 2},
                                         {3, 3, 3}, {1, 2, 1}, {3, 3, 3}, {3, 3, 1}};
                 EXPECT_EQ(shown, rgb2(ega[m.colour][0], ega[m.colour][1], ega[m.colour][2]))
                     << "colour " << m.colour;
@@ -128,9 +130,9 @@ TEST(Display, PaletteTable)
     // Palette 6 as start-up loads it, with the Milky Way at level 2, step 3.
     const dac_palette p = build_palette(6, 0, 0, 2, 3, 3);
     const std::uint8_t expected[48] = {
-        0, 0, 0,    35, 0, 0,   0, 0, 11,   43, 0, 43,  0, 0, 14,   42, 0, 0,
-        19, 19, 19, 50, 0, 0,   24, 24, 24, 35, 35, 35, 43, 43, 43, 51, 51, 51,
-        59, 59, 59, 10, 35, 10, 63, 63, 63, 53, 53, 25,
+        0,  0,  0,  35, 0,  0,  0,  0,  11, 43, 0,  43, 0,  0,  14, 42,
+        0,  0,  19, 19, 19, 50, 0,  0,  24, 24, 24, 35, 35, 35, 43, 43,
+        43, 51, 51, 51, 59, 59, 59, 10, 35, 10, 63, 63, 63, 53, 53, 25,
     };
     EXPECT_EQ(std::memcmp(p.data(), expected, 48), 0);
 
@@ -186,7 +188,8 @@ TEST(Display, TextBandReachesTheScreenAtItsByteColumn)
         // A diagonal of band row r at bit r of byte 0, in plane D only, so
         // the one-plane kinds and the planar ones show it alike.
         for (int r = 0; r < 8; ++r)
-            disp.plane_d[disp.text_band_offset + BITMAP_ROW_BYTES * r] = static_cast<std::uint8_t>(0x80 >> r);
+            disp.plane_d[disp.text_band_offset + BITMAP_ROW_BYTES * r] =
+                static_cast<std::uint8_t>(0x80 >> r);
         const int y = 40;
         blit_text_band(180, y, 38);
         host_frame frame;
@@ -197,8 +200,10 @@ TEST(Display, TextBandReachesTheScreenAtItsByteColumn)
             lit += frame.palette[p] != background;
         EXPECT_EQ(lit, 8);
         for (int r = 0; r < 8; ++r)
-            EXPECT_NE(frame.palette[frame.pixels[static_cast<std::size_t>(y + r) * frame.width + 176 + r]],
-                      background)
+            EXPECT_NE(
+                frame
+                    .palette[frame.pixels[static_cast<std::size_t>(y + r) * frame.width + 176 + r]],
+                background)
                 << r;
         for (int r = 0; r < 8; ++r)
             EXPECT_EQ(disp.plane_d[disp.text_band_offset + BITMAP_ROW_BYTES * r], 0);
@@ -228,7 +233,8 @@ TEST(Bitmap, ClearPlaneRangePerKind)
     for (const screen_case& c : {screen_cases[0], screen_cases[1]}) {
         set_up_screen(c);
         std::uint8_t* const start = disp.plane_a;
-        const std::size_t size = (c.kind == SCREEN_SVGA ? COLOUR_BLOCK_SVGA : COLOUR_BLOCK_OTHER) - 16;
+        const std::size_t size =
+            (c.kind == SCREEN_SVGA ? COLOUR_BLOCK_SVGA : COLOUR_BLOCK_OTHER) - 16;
         std::memset(start, 0xFF, size);
         clear_plane(disp.plane_b);
         const bool svga = c.kind == SCREEN_SVGA;
@@ -237,7 +243,8 @@ TEST(Bitmap, ClearPlaneRangePerKind)
         EXPECT_EQ(disp.plane_a[disp.text_band_offset], svga ? 0xFF : 0x00);
         EXPECT_EQ(disp.plane_b[disp.text_band_offset], svga ? 0x00 : 0xFF);
         EXPECT_EQ(disp.plane_b[BITMAP_ROW_BYTES * (svga ? 0 : 36)], 0x00);
-        EXPECT_EQ(disp.plane_b[BITMAP_ROW_BYTES * (svga ? 0 : 36) - (svga ? 0 : 1)], svga ? 0x00 : 0xFF);
+        EXPECT_EQ(disp.plane_b[BITMAP_ROW_BYTES * (svga ? 0 : 36) - (svga ? 0 : 1)],
+                  svga ? 0x00 : 0xFF);
         EXPECT_EQ(disp.plane_b[BITMAP_ROW_BYTES * 588], svga ? 0x00 : 0xFF);
     }
 }

@@ -70,7 +70,7 @@ TEST(Fonts, SmallFontHasCapitalsDigitsAndThreeMarks)
     for (char c = 'a'; c <= 'z'; ++c)
         EXPECT_EQ(small_glyph(c), small_glyph(c - 32)) << c;
     EXPECT_FALSE(has_ink(small_glyph(' '), SMALL_FONT_ROWS));
-    EXPECT_FALSE(has_ink(small_glyph(':'), SMALL_FONT_ROWS));   // folds to a code without a glyph
+    EXPECT_FALSE(has_ink(small_glyph(':'), SMALL_FONT_ROWS));  // folds to a code without a glyph
     // The hyphen: a bar in rows 3 and 4 only; the tick: three rows of the
     // middle column, for both the apostrophe and the full stop.
     const std::uint8_t* hyphen = small_glyph('-');
@@ -104,7 +104,8 @@ TEST(Fonts, SheetOfBothFonts)
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 8; ++c) {
                 const bool on = r < n && (rows[r] & (0x80 >> c));
-                sheet.pixels[static_cast<std::size_t>((top + r) * sheet.width + left + c)] = on ? 2 : 0;
+                sheet.pixels[static_cast<std::size_t>((top + r) * sheet.width + left + c)] =
+                    on ? 2 : 0;
             }
     };
     for (int code = 0; code < 256; ++code)
@@ -121,4 +122,4 @@ TEST(Fonts, SheetOfBothFonts)
     EXPECT_EQ(back.pixels, sheet.pixels);
 }
 
-} // namespace
+}  // namespace

@@ -15,30 +15,22 @@ struct legend_expectation {
     int keys[4];
 };
 const legend_expectation legend_rows[LEGEND_ROWS] = {
-    {"F1", {315, 340, 360, 350}}, {"F2", {316, 341, 361, 351}},
-    {"ESC", {'q', 'q', 'q', 'q'}}, {"SPACE", {' ', ' ', ' ', ' '}},
-    {"+", {'+', '-', '+', '-'}},   {"-", {'-', '+', '-', '+'}},
-    {"A", {'a', 'A', 286, 286}},   {"B", {'b', 'B', 304, 2}},
-    {"C", {'c', 'C', 'c', 'C'}},   {"D", {'d', 'D', 'd', 'D'}},
-    {"E", {'e', 274, 274, 274}},   {"F", {'f', 289, 289, 289}},
-    {"G", {'g', 'G', 290, 7}},     {"H", {'h', 'H', 'h', 'H'}},
-    {"I", {'i', 'I', 279, 9}},     {"J", {'j', 'J', 292, 10}},
-    {"K", {'k', 'K', 293, 11}},    {"L", {'l', 294, 294, 12}},
-    {"M", {'m', 'M', 'M', 'M'}},   {"N", {'n', 305, 305, 14}},
-    {"O", {'o', 'O', 280, 15}},    {"P", {'p', 'p', 'p', 'p'}},
-    {"Q", {'q', 'q', 'q', 'q'}},   {"R", {'r', 'R', 'r', 'R'}},
-    {"S", {'s', 287, 287, 287}},   {"T", {'t', 'T', 276, 20}},
-    {"U", {'u', 'U', 278, 21}},    {"V", {'v', 'V', 'v', 'V'}},
-    {"W", {'w', 273, 273, 273}},   {"X", {'x', 'x', 'x', 'x'}},
-    {"Y", {'y', 'Y', 'y', 'Y'}},   {"Z", {'z', 'Z', 300, 26}},
-    {"F3", {317, 342, 362, 352}},  {"F4", {318, 343, 363, 353}},
-    {"F5", {319, 344, 364, 354}},  {"F6", {320, 345, 365, 355}},
-    {"F7", {321, 346, 366, 356}},  {"F8", {322, 347, 367, 357}},
-    {"F9", {323, 348, 368, 358}},  {"F10", {324, 349, 369, 359}},
-    {"F11", {389, 391, 391, 391}}, {"F12", {390, 392, 392, 392}},
-    {"\"", {'"', '"', '"', '"'}},  {"[", {'[', '[', '[', '['}},
-    {"]", {']', ']', ']', ']'}},   {">", {'>', '>', '>', '>'}},
-    {"<", {'<', '<', '<', '<'}},   {"/", {'/', '/', '/', '/'}},
+    {"F1", {315, 340, 360, 350}},    {"F2", {316, 341, 361, 351}},  {"ESC", {'q', 'q', 'q', 'q'}},
+    {"SPACE", {' ', ' ', ' ', ' '}}, {"+", {'+', '-', '+', '-'}},   {"-", {'-', '+', '-', '+'}},
+    {"A", {'a', 'A', 286, 286}},     {"B", {'b', 'B', 304, 2}},     {"C", {'c', 'C', 'c', 'C'}},
+    {"D", {'d', 'D', 'd', 'D'}},     {"E", {'e', 274, 274, 274}},   {"F", {'f', 289, 289, 289}},
+    {"G", {'g', 'G', 290, 7}},       {"H", {'h', 'H', 'h', 'H'}},   {"I", {'i', 'I', 279, 9}},
+    {"J", {'j', 'J', 292, 10}},      {"K", {'k', 'K', 293, 11}},    {"L", {'l', 294, 294, 12}},
+    {"M", {'m', 'M', 'M', 'M'}},     {"N", {'n', 305, 305, 14}},    {"O", {'o', 'O', 280, 15}},
+    {"P", {'p', 'p', 'p', 'p'}},     {"Q", {'q', 'q', 'q', 'q'}},   {"R", {'r', 'R', 'r', 'R'}},
+    {"S", {'s', 287, 287, 287}},     {"T", {'t', 'T', 276, 20}},    {"U", {'u', 'U', 278, 21}},
+    {"V", {'v', 'V', 'v', 'V'}},     {"W", {'w', 273, 273, 273}},   {"X", {'x', 'x', 'x', 'x'}},
+    {"Y", {'y', 'Y', 'y', 'Y'}},     {"Z", {'z', 'Z', 300, 26}},    {"F3", {317, 342, 362, 352}},
+    {"F4", {318, 343, 363, 353}},    {"F5", {319, 344, 364, 354}},  {"F6", {320, 345, 365, 355}},
+    {"F7", {321, 346, 366, 356}},    {"F8", {322, 347, 367, 357}},  {"F9", {323, 348, 368, 358}},
+    {"F10", {324, 349, 369, 359}},   {"F11", {389, 391, 391, 391}}, {"F12", {390, 392, 392, 392}},
+    {"\"", {'"', '"', '"', '"'}},    {"[", {'[', '[', '[', '['}},   {"]", {']', ']', ']', ']'}},
+    {">", {'>', '>', '>', '>'}},     {"<", {'<', '<', '<', '<'}},   {"/", {'/', '/', '/', '/'}},
     {"=", {'=', '\\', 900, 900}},
 };
 
@@ -49,14 +41,17 @@ void set_kind(std::uint8_t kind)
     set_display_geometry();
 }
 
-} // namespace
+}  // namespace
 
 TEST(LegendKeys, EachRowGivesItsKeyForEachLegendLengthAndScreenKind)
 {
     const struct {
         std::uint8_t kind;
-        int edge;   // leftmost column of the legend
-    } kinds[] = {{SCREEN_VGA, 546}, {SCREEN_SVGA, 696}, {SCREEN_EGA, 546}, {SCREEN_CGA, 546},
+        int edge;  // leftmost column of the legend
+    } kinds[] = {{SCREEN_VGA, 546},
+                 {SCREEN_SVGA, 696},
+                 {SCREEN_EGA, 546},
+                 {SCREEN_CGA, 546},
                  {SCREEN_HERCULES, 616}};
     const int shown[5] = {0, 7, 32, 42, 49};
     for (const auto& k : kinds) {
@@ -67,8 +62,9 @@ TEST(LegendKeys, EachRowGivesItsKeyForEachLegendLengthAndScreenKind)
             for (int row = 0; row < LEGEND_ROWS + 1; ++row) {
                 for (int kind = 1; kind <= 4; ++kind) {
                     const int expected = row < shown[length] ? legend_rows[row].keys[kind - 1] : 0;
-                    SCOPED_TRACE(testing::Message() << "screen " << int(k.kind) << " length " << length
-                                                    << " row " << row << " kind " << kind);
+                    SCOPED_TRACE(testing::Message()
+                                 << "screen " << int(k.kind) << " length " << length << " row "
+                                 << row << " kind " << kind);
                     // Any pixel row of the line, anywhere right of the edge.
                     EXPECT_EQ(legend_key_at(k.edge, 8 * row, kind), expected);
                     EXPECT_EQ(legend_key_at(k.edge + 40, 8 * row + 7, kind), expected);
@@ -102,17 +98,17 @@ TEST(EdgePan, EachEdgeGivesItsPanKey)
         {SCREEN_VGA, 1, 1, 1, 8, 200, 0},
         {SCREEN_VGA, 1, 1, 1, 300, 7, 408},
         {SCREEN_VGA, 1, 1, 1, 551, 4, 408},
-        {SCREEN_VGA, 1, 1, 1, 552, 4, 0},      // the top edge stops short of the legend
+        {SCREEN_VGA, 1, 1, 1, 552, 4, 0},  // the top edge stops short of the legend
         {SCREEN_VGA, 1, 1, 1, 300, 457, 416},
         {SCREEN_VGA, 1, 1, 1, 300, 456, 0},
         {SCREEN_VGA, 1, 1, 1, 633, 57, 413},
-        {SCREEN_VGA, 1, 1, 1, 633, 56, 0},     // beside the 7-row legend
-        {SCREEN_VGA, 1, 1, 4, 633, 392, 0},    // beside the 49-row legend
+        {SCREEN_VGA, 1, 1, 1, 633, 56, 0},   // beside the 7-row legend
+        {SCREEN_VGA, 1, 1, 4, 633, 392, 0},  // beside the 49-row legend
         {SCREEN_VGA, 1, 1, 4, 633, 393, 413},
-        {SCREEN_VGA, 1, 0, 4, 633, 25, 413},   // legend off: 24 rows kept clear
+        {SCREEN_VGA, 1, 0, 4, 633, 25, 413},  // legend off: 24 rows kept clear
         {SCREEN_VGA, 1, 1, 1, 632, 200, 0},
-        {SCREEN_VGA, 0, 1, 1, 4, 200, 0},      // no panning without the cross cursor
-        {SCREEN_VGA, 3, 1, 1, 4, 4, 411},      // the left edge is tested first
+        {SCREEN_VGA, 0, 1, 1, 4, 200, 0},  // no panning without the cross cursor
+        {SCREEN_VGA, 3, 1, 1, 4, 4, 411},  // the left edge is tested first
         {SCREEN_SVGA, 2, 1, 1, 783, 300, 413},
         {SCREEN_SVGA, 2, 1, 1, 701, 4, 408},
         {SCREEN_SVGA, 2, 1, 1, 400, 577, 416},
@@ -170,9 +166,11 @@ TEST_F(key_input_run, ClicksAndDoubleClicks)
     } cases[] = {
         {"", 0},
         {"100 down left\n150 up left\n", 1},
-        {"100 down left\n150 up left\n300 down left\n320 up left\n", 3},   // 150 ms after the release
-        {"100 down left\n150 up left\n400 down left\n420 up left\n", 1},   // 250 ms after
-        {"100 down left\n700 up left\n800 down left\n810 up left\n", 3},   // held, then again at once
+        {"100 down left\n150 up left\n300 down left\n320 up left\n",
+         3},  // 150 ms after the release
+        {"100 down left\n150 up left\n400 down left\n420 up left\n", 1},  // 250 ms after
+        {"100 down left\n700 up left\n800 down left\n810 up left\n",
+         3},  // held, then again at once
         {"100 down right\n150 up right\n", 2},
         {"100 down right\n150 up right\n350 down right\n360 up right\n", 4},
         {"100 down right\n105 down left\n110 up right\n115 up left\n", 1},  // left is tested first

@@ -25,8 +25,9 @@ struct screen_kind_case {
 };
 
 inline const screen_kind_case screen_kind_cases[] = {
-    {"vga", SCREEN_VGA, false, 18},  {"svga", SCREEN_SVGA, false, 28}, {"ega", SCREEN_EGA, false, 16},
-    {"cga", SCREEN_CGA, true, 6},    {"hercules", SCREEN_HERCULES, true, 11},
+    {"vga", SCREEN_VGA, false, 18},          {"svga", SCREEN_SVGA, false, 28},
+    {"ega", SCREEN_EGA, false, 16},          {"cga", SCREEN_CGA, true, 6},
+    {"hercules", SCREEN_HERCULES, true, 11},
 };
 
 class machine_test : public testing::Test {
@@ -50,8 +51,8 @@ protected:
         o.mouse = mouse;
         if (!script.empty()) {
             const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-            script_path = std::string(SUITE_BINARY_DIR) + "/input_" + info->test_suite_name() + "_" +
-                          info->name() + "_" + std::to_string(getpid()) + ".txt";
+            script_path = std::string(SUITE_BINARY_DIR) + "/input_" + info->test_suite_name() +
+                          "_" + info->name() + "_" + std::to_string(getpid()) + ".txt";
             std::ofstream(script_path) << script;
             o.script = script_path;
         }

@@ -26,7 +26,8 @@ inline pixel pixel_of(int page, int record)
 inline star_point pixel_record(int page, int record)
 {
     const pixel p = pixel_of(page, record);
-    return {32403, static_cast<std::int16_t>(32 * (p.x - 416)), static_cast<std::int16_t>(32 * (p.y - 312))};
+    return {32403, static_cast<std::int16_t>(32 * (p.x - 416)),
+            static_cast<std::int16_t>(32 * (p.y - 312))};
 }
 
 struct counted_file {
@@ -35,7 +36,7 @@ struct counted_file {
     long position = 0;
     bool seeked = false;
     bool pixel_records = false;
-    std::vector<long> reads;   // offset of every read that follows a seek
+    std::vector<long> reads;  // offset of every read that follows a seek
     std::FILE* stream = nullptr;
 
     counted_file(int first, int count) : first_page(first), pages(count)
@@ -81,7 +82,10 @@ struct counted_file {
         const int page = first_page + static_cast<int>(offset / 6000);
         const int record = static_cast<int>(offset % 6000) / 6;
         const int word = static_cast<int>(offset % 6);
-        const star_point r = pixel_records ? pixel_record(page, record) : star_point{static_cast<std::int16_t>(page), static_cast<std::int16_t>(record), static_cast<std::int16_t>(-1 - page)};
+        const star_point r = pixel_records ? pixel_record(page, record)
+                                           : star_point{static_cast<std::int16_t>(page),
+                                                        static_cast<std::int16_t>(record),
+                                                        static_cast<std::int16_t>(-1 - page)};
         const int values[3] = {r.x, r.y, r.z};
         const auto v = static_cast<std::uint16_t>(values[word / 2]);
         return static_cast<std::uint8_t>(word % 2 ? v >> 8 : v & 0xFF);
@@ -115,7 +119,10 @@ struct paged_catalogue {
         dt1.reads.clear();
         dt2.reads.clear();
     }
-    int total_reads() const { return static_cast<int>(dat.reads.size() + dt1.reads.size() + dt2.reads.size()); }
+    int total_reads() const
+    {
+        return static_cast<int>(dat.reads.size() + dt1.reads.size() + dt2.reads.size());
+    }
 };
 
 inline std::vector<std::uint8_t> page_bytes(int page, bool pixels = false)

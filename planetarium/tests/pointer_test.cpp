@@ -57,7 +57,7 @@ host_frame with_cross(host_frame base, int x, int y, std::uint8_t ink)
     return base;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PointerMotion, EachCoordinateIsHeldWithinFourAndTheLimit)
 {
@@ -67,14 +67,11 @@ TEST(PointerMotion, EachCoordinateIsHeldWithinFourAndTheLimit)
         std::uint16_t largest;
         std::uint16_t expected;
     } cases[] = {
-        {100, -50, 634, 50},
-        {10, -7, 634, 4},          // 3 is below the smallest position
-        {2, -10, 634, 4},          // a negative 16-bit sum
-        {600, 500, 634, 634},
-        {300, 0, 474, 300},
-        {30000, 30000, 634, 4},    // the sum has bit 15 set
-        {700, 14, 714, 714},
-        {0, 0, 594, 4},            // a position set out of range is clamped at the next read
+        {100, -50, 634, 50},  {10, -7, 634, 4},  // 3 is below the smallest position
+        {2, -10, 634, 4},                        // a negative 16-bit sum
+        {600, 500, 634, 634}, {300, 0, 474, 300}, {30000, 30000, 634, 4},  // the sum has bit 15 set
+        {700, 14, 714, 714},  {0, 0, 594, 4},  // a position set out of range is clamped at the next
+                                               // read
     };
     for (const motion_case& c : cases)
         EXPECT_EQ(moved_coordinate(c.position, c.delta, c.largest), c.expected)
@@ -138,7 +135,7 @@ TEST_F(pointer_run, CrossFollowsTheMouseAndHidingRestoresTheScreen)
 
         hide_mouse_cursor();
         EXPECT_EQ(scan().pixels, picture.pixels);
-        hide_mouse_cursor();   // a second hide changes nothing
+        hide_mouse_cursor();  // a second hide changes nothing
         EXPECT_EQ(scan().pixels, picture.pixels);
     }
 }
@@ -164,9 +161,9 @@ TEST_F(pointer_run, OnObjectTestsTheCentreAndSixNeighbours)
         int dx, dy;
         std::uint8_t on_object;
     } cases[] = {
-        {0, 0, 1}, {1, 1, 1}, {-1, -1, 1}, {0, 1, 1}, {1, 0, 1},
-        {-2, -2, 0},   // a pixel of the cross itself
-        {1, -1, 0}, {-1, 1, 0},   // the two corners not tested
+        {0, 0, 1},  {1, 1, 1},  {-1, -1, 1},
+        {0, 1, 1},  {1, 0, 1},  {-2, -2, 0},  // a pixel of the cross itself
+        {1, -1, 0}, {-1, 1, 0},               // the two corners not tested
         {2, 0, 0},
     };
     for (const screen_kind_case& screen : {screen_kind_cases[0], screen_kind_cases[3]}) {

@@ -31,9 +31,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const host_variables[] = {
-    "PCHOST_BACKEND", "PCHOST_SCALE", "PCHOST_FULLSCREEN", "PCHOST_FPS", "PCHOST_ADAPTER",
-    "PCHOST_MONO", "PCHOST_TEXTMODE", "PCHOST_CHIPSET", "PCHOST_MOUSE", "PCHOST_CPU",
-    "PCHOST_MEMORY", "PCHOST_LPT1", "PCHOST_LPT2", "PCHOST_SCRIPT", "PCHOST_SCREENSHOT",
+    "PCHOST_BACKEND", "PCHOST_SCALE",    "PCHOST_FULLSCREEN", "PCHOST_FPS",    "PCHOST_ADAPTER",
+    "PCHOST_MONO",    "PCHOST_TEXTMODE", "PCHOST_CHIPSET",    "PCHOST_MOUSE",  "PCHOST_CPU",
+    "PCHOST_MEMORY",  "PCHOST_LPT1",     "PCHOST_LPT2",       "PCHOST_SCRIPT", "PCHOST_SCREENSHOT",
 };
 
 const char* const dat_warning =
@@ -43,11 +43,11 @@ const char* const dat_warning =
 
 struct run_result {
     int code = 0;
-    std::string out;                 // what reached stdout
-    std::vector<std::string> text;   // text screen rows 1-3 as last shown in text mode
-    bool graphics_seen = false;      // a frame in a graphics mode was presented
-    host_frame last_graphics;        // the last such frame
-    int most_drawn = 0;              // most pixels off the background in one of them
+    std::string out;                // what reached stdout
+    std::vector<std::string> text;  // text screen rows 1-3 as last shown in text mode
+    bool graphics_seen = false;     // a frame in a graphics mode was presented
+    host_frame last_graphics;       // the last such frame
+    int most_drawn = 0;             // most pixels off the background in one of them
 };
 
 // Runs the program in a fresh folder of its own with the given arguments,
@@ -74,7 +74,8 @@ protected:
                 for (int row = 0; row < 3; ++row) {
                     std::string line;
                     for (int col = 0; col < 80; ++col)
-                        line += static_cast<char>(mem_read8(0xB800, static_cast<std::uint16_t>(2 * (80 * row + col))));
+                        line += static_cast<char>(
+                            mem_read8(0xB800, static_cast<std::uint16_t>(2 * (80 * row + col))));
                     result.text.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
                 }
             } else {
@@ -100,7 +101,8 @@ protected:
     void write_file(const std::string& name, const std::vector<std::uint8_t>& bytes)
     {
         std::ofstream out(dir / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     std::vector<std::uint8_t> read_file(const std::string& name)
     {
@@ -114,11 +116,11 @@ protected:
 const char* const quit_later = "100 key space\n200 key q\n";
 const char* const break_later = "100 key space\n3000 break\n";
 
-} // namespace
+}  // namespace
 
 TEST_F(program_run, WithoutTheCatalogueFileTheWarningIsShownAndQuitWritesSlotU)
 {
-    body_screen[3] = {5, 5};   // a place the Earth can never have
+    body_screen[3] = {5, 5};  // a place the Earth can never have
     const run_result r = run({}, {}, quit_later);
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, dat_warning);
@@ -157,7 +159,7 @@ TEST_F(program_run, CatalogueFilesRaiseTheStarLevels)
         {{"halvorin.dat"}, 55},
         {{"halvorin.dat", "halvorin.dt1"}, 67},
         {{"HALVORIN.DAT", "halvorin.dt1", "halvorin.dt2"}, 80},
-        {{"halvorin.dat", "halvorin.dt2"}, 55},   // dt2 is opened only after dt1
+        {{"halvorin.dat", "halvorin.dt2"}, 55},  // dt2 is opened only after dt1
     };
     for (const files_case& c : cases) {
         for (const auto& entry : fs::directory_iterator(dir))
@@ -182,12 +184,19 @@ TEST_F(program_run, ShortageOfMemory)
         std::uint8_t kind;
         bool mono;
     } cases[] = {
-        {"200000", {}, 0, "I'm sorry, there was insufficient free memory for a color display.",
-         SCREEN_VGA, true},
-        {"60000", {}, -1,
+        {"200000",
+         {},
+         0,
+         "I'm sorry, there was insufficient free memory for a color display.",
+         SCREEN_VGA,
+         true},
+        {"60000",
+         {},
+         -1,
          "I'm sorry, there was insufficient free memory for a color display."
          "I'm sorry, there is insufficient memory to run Halvorin.\n",
-         SCREEN_VGA, true},
+         SCREEN_VGA,
+         true},
         // Room for the VGA-sized planes only: SVGA quietly becomes VGA.
         {"250000", {"s"}, 0, "", SCREEN_VGA, false},
         {"600000", {"s"}, 0, "", SCREEN_SVGA, false},
@@ -215,7 +224,7 @@ TEST_F(program_run, CtrlBreakEndsWithoutSlotU)
         const run_result r = run({}, {}, script);
         EXPECT_EQ(r.code, 0);
         EXPECT_FALSE(fs::exists(dir / "HALVORIN.CFU"));
-        EXPECT_EQ(disp.current_video_mode, 3);   // the start mode is back
+        EXPECT_EQ(disp.current_video_mode, 3);  // the start mode is back
     }
 }
 
@@ -245,7 +254,7 @@ TEST_F(program_run, SlotChosenOnTheCommandLine)
     stored.zoom = 42.5f;
     stored.direction = 250.0f;
     stored.location_index = 145;
-    stored.help_length = 9;          // damaged: clamped on load
+    stored.help_length = 9;  // damaged: clamped on load
     settings_bytes bytes{};
     encode_settings(stored, bytes);
     write_file("HALVORIN.CF3", {bytes.begin(), bytes.end()});
@@ -260,10 +269,11 @@ TEST_F(program_run, SlotChosenOnTheCommandLine)
     struct slot_case {
         std::vector<std::string> args;
         bool loaded;
-        bool stored_time;   // slot 0 always opens at the clock's time
+        bool stored_time;  // slot 0 always opens at the clock's time
     } cases[] = {
-        {{"3"}, true, true},   {{"4"}, false, false}, {{"5"}, false, false}, {{"n"}, false, false},
-        {{"u"}, true, true},   {{"3", "n"}, false, false}, {{}, true, false},
+        {{"3"}, true, true},   {{"4"}, false, false}, {{"5"}, false, false},
+        {{"n"}, false, false}, {{"u"}, true, true},   {{"3", "n"}, false, false},
+        {{}, true, false},
     };
     for (const slot_case& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "none" : c.args.back());
@@ -315,7 +325,7 @@ TEST_F(program_run, LoadedSlotMeetsTheLimitsOfTheScreenKind)
     stored.milky_way_style = 3;
     stored.star_brightness = 5;
     stored.help_length = 4;
-    stored.star_level = 80;          // no catalogue files: back to 35
+    stored.star_level = 80;  // no catalogue files: back to 35
     settings_bytes bytes{};
     encode_settings(stored, bytes);
     write_file("HALVORIN.CF3", {bytes.begin(), bytes.end()});

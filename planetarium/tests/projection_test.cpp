@@ -21,14 +21,16 @@ namespace {
 // integer, halves upward) from the centre. In the flat form it lands X / 4.
 constexpr std::int16_t near_centre_depth_x = 32403;
 
-projector grid_projector(std::int16_t depth_factor = 32767, bool flat = false, std::uint16_t limit = 0)
+projector grid_projector(std::int16_t depth_factor = 32767, bool flat = false,
+                         std::uint16_t limit = 0)
 {
     return {{0, 16384, 0, 0, 0, 16384, depth_factor, 0, 0}, limit, 416, 312, flat};
 }
 
-star_point at_offset(int dx8, int dy8) // offsets in eighths of a pixel
+star_point at_offset(int dx8, int dy8)  // offsets in eighths of a pixel
 {
-    return {near_centre_depth_x, static_cast<std::int16_t>(4 * dx8), static_cast<std::int16_t>(4 * dy8)};
+    return {near_centre_depth_x, static_cast<std::int16_t>(4 * dx8),
+            static_cast<std::int16_t>(4 * dy8)};
 }
 
 constexpr point16 rejected_point = {REJECTED, REJECTED};
@@ -75,11 +77,12 @@ TEST(Projection, FlatFormScalesByAQuarter)
 {
     const projector p = grid_projector(32767, true);
     struct flat_case {
-        int y;            // screen component from y / 4
+        int y;  // screen component from y / 4
         int want_offset;
     } cases[] = {{0, 0}, {10, 3}, {-10, -2}, {9, 2}, {-11, -3}, {400, 100}};
     for (const auto& c : cases) {
-        const point16 q = project(p, projection_kind::window, {near_centre_depth_x, static_cast<std::int16_t>(4 * c.y), 0});
+        const point16 q = project(p, projection_kind::window,
+                                  {near_centre_depth_x, static_cast<std::int16_t>(4 * c.y), 0});
         EXPECT_EQ(q.x, 416 + c.want_offset) << c.y;
         EXPECT_EQ(q.y, 312) << c.y;
     }
@@ -88,14 +91,17 @@ TEST(Projection, FlatFormScalesByAQuarter)
 TEST(Projection, PointsJustBehindTheViewPlaneAreMirrored)
 {
     // Depth factor 16384: x = 4 d gives depth d exactly.
-    auto point = [](int depth) { return star_point{static_cast<std::int16_t>(4 * depth), 800, -800}; };
+    auto point = [](int depth) {
+        return star_point{static_cast<std::int16_t>(4 * depth), 800, -800};
+    };
     using K = projection_kind;
     const projector perspective = grid_projector(16384), flat = grid_projector(16384, true);
     for (K kind : {K::window, K::bitmap}) {
         const point16 front = project(perspective, kind, point(100));
         ASSERT_NE(front.x, REJECTED);
         EXPECT_TRUE(same(project(perspective, kind, point(-100)), front));
-        EXPECT_TRUE(same(project(perspective, kind, point(-255)), project(perspective, kind, point(255))));
+        EXPECT_TRUE(
+            same(project(perspective, kind, point(-255)), project(perspective, kind, point(255))));
         EXPECT_TRUE(same(project(perspective, kind, point(-256)), rejected_point));
         EXPECT_TRUE(same(project(flat, kind, point(-100)), rejected_point));
         EXPECT_FALSE(same(project(flat, kind, point(100)), rejected_point));
@@ -152,7 +158,7 @@ TEST_F(projected_lines, PolylineOfOneSegmentReadsTwoPoints)
 
 TEST_F(projected_lines, SegmentsJoinPairsAndSkipRejectedEnds)
 {
-    const star_point pts[] = {at(100, 100), at(102, 100), behind(), at(200, 200),
+    const star_point pts[] = {at(100, 100), at(102, 100), behind(),    at(200, 200),
                               at(300, 300), at(300, 302), at(400, 400)};
     draw_segments(pts, 7);  // the odd last point is ignored
     const std::set<std::pair<int, int>> want = {{100, 100}, {101, 100}, {102, 100},
@@ -166,11 +172,8 @@ TEST_F(projected_lines, OutlineEndsOffTheBitmapMoveToTheNearestEdge)
         point16 visible;
         point16 edge;
     } cases[] = {
-        {{10, 300}, {0, 300}},
-        {{500, 600}, {500, 623}},
-        {{820, 40}, {831, 40}},
-        {{300, 5}, {300, 0}},
-        {{5, 5}, {5, 0}},          // left and top tie: the later (top) wins
+        {{10, 300}, {0, 300}}, {{500, 600}, {500, 623}}, {{820, 40}, {831, 40}},
+        {{300, 5}, {300, 0}},  {{5, 5}, {5, 0}},  // left and top tie: the later (top) wins
     };
     for (const auto& c : cases) {
         test_bitmap fresh(SCREEN_SVGA);  // planes apart: no shared margin rows
@@ -230,11 +233,12 @@ TEST_F(hit_tests, AHitIsWithinTwoPixelsCountedAlongTheAxes)
     struct offset_case {
         int dx, dy;
         bool hit;
-    } cases[] = {{0, 0, true}, {1, 1, true}, {2, 0, true}, {0, -2, true},
+    } cases[] = {{0, 0, true},  {1, 1, true},    {2, 0, true}, {0, -2, true},
                  {2, 1, false}, {-1, -2, false}, {3, 0, false}};
     for (const auto& c : cases) {
         // The star lies dx left of and dy above hit_point.
-        hit_point = {static_cast<std::int16_t>(star_at.x + c.dx), static_cast<std::int16_t>(star_at.y + c.dy)};
+        hit_point = {static_cast<std::int16_t>(star_at.x + c.dx),
+                     static_cast<std::int16_t>(star_at.y + c.dy)};
         EXPECT_EQ(find_star_at_point() == star + 1, c.hit) << c.dx << "," << c.dy;
     }
 }
@@ -248,7 +252,7 @@ TEST_F(hit_tests, ObjectTablesGiveTheFirstMatchInTableOrder)
     const star_point table[] = {far_away, {0, 0, 0}, s, s};
     EXPECT_EQ(find_object_at_point(table, 4), 3);
     EXPECT_EQ(find_object_at_point(table, 2), 0);
-    cursor_on_object = 0;   // not consulted for tables
+    cursor_on_object = 0;  // not consulted for tables
     EXPECT_EQ(find_object_at_point(table, 4), 3);
 
     get_star_vector(7);
@@ -256,4 +260,4 @@ TEST_F(hit_tests, ObjectTablesGiveTheFirstMatchInTableOrder)
     EXPECT_EQ(star_screen_pos(star), (416u << 16) | 312u);
 }
 
-} // namespace
+}  // namespace

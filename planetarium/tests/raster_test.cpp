@@ -33,7 +33,13 @@ TEST(Lines, PixelsOfEachKind)
         {"dotted vertical", dotted, 7, 10 + 40, 7, 13 + 40, {{7, 51}, {7, 53}}},
         {"dotted y-major", dotted, 0, 40, 1, 43, {{0, 40}, {1, 42}}},
         {"dotted x-major", dotted, 0, 40, 5, 42, {{0, 40}, {2, 41}, {4, 42}}},
-        {"one-plane x-major", one_plane, 0, 40, 4, 42, {{0, 40}, {1, 41}, {2, 41}, {3, 42}, {4, 42}}},
+        {"one-plane x-major",
+         one_plane,
+         0,
+         40,
+         4,
+         42,
+         {{0, 40}, {1, 41}, {2, 41}, {3, 42}, {4, 42}}},
         {"left end off the bitmap", solid, -5, 40, 2, 40, {{0, 40}, {1, 40}, {2, 40}}},
         {"column off the bitmap", solid, -1, 40, -1, 45, {}},
         {"runs off the right edge", solid, 829, 40, 835, 40, {{829, 40}, {830, 40}, {831, 40}}},
@@ -99,7 +105,10 @@ TEST(Lines, OnePlaneLineLeavesTheOtherPlanes)
 TEST(Pixels, TestPixelIgnoresPlaneA)
 {
     test_bitmap bm;
-    struct { int colour; bool set; } cases[] = {{8, false}, {1, true}, {4, true}, {15, true}, {0, false}};
+    struct {
+        int colour;
+        bool set;
+    } cases[] = {{8, false}, {1, true}, {4, true}, {15, true}, {0, false}};
     for (auto c : cases) {
         test_bitmap::paint(15, 60, c.colour);
         EXPECT_EQ(test_pixel(15, 60) != 0, c.set) << c.colour;
@@ -137,7 +146,7 @@ pixel_set reference_fill(int sx, int sy, int top, int bottom)
     return seen;
 }
 
-} // namespace
+}  // namespace
 
 TEST(FloodFill, FillsTheFourConnectedRegion)
 {
@@ -150,15 +159,15 @@ TEST(FloodFill, FillsTheFourConnectedRegion)
     draw_line_xy(300, 200, 100, 200);
     draw_line_xy(100, 200, 100, 100);
     draw_line_xy(200, 100, 200, 150);
-    draw_line_xy(201, 151, 201, 180);   // touches the wall above only diagonally
-    draw_line_xy(150, 150, 250, 151);   // a shallow slant inside the left room
+    draw_line_xy(201, 151, 201, 180);  // touches the wall above only diagonally
+    draw_line_xy(150, 150, 250, 151);  // a shallow slant inside the left room
     const pixel_set expected = reference_fill(120, 120, 36, 587);
     set_colour(14);
     flood_fill(120, 120, -1, 120, 120);
     EXPECT_EQ(test_bitmap::pixels(disp.plane_a), expected);
     EXPECT_TRUE(test_bitmap::pixels(disp.plane_b).empty());
     EXPECT_GT(expected.size(), 10000u);
-    EXPECT_TRUE(expected.count({250, 190}));   // through the diagonal gap
+    EXPECT_TRUE(expected.count({250, 190}));  // through the diagonal gap
 }
 
 TEST(FloodFill, OpenRegionStaysInTheDrawingRows)
@@ -167,7 +176,7 @@ TEST(FloodFill, OpenRegionStaysInTheDrawingRows)
         test_bitmap bm(kind);
         const int top = drawing_top(kind), bottom = drawing_bottom(kind);
         set_colour(16);
-        draw_line_xy(400, 200, 400, 300);    // nothing closes the region
+        draw_line_xy(400, 200, 400, 300);  // nothing closes the region
         set_colour(14);
         flood_fill(300, 250, -1, 300, 300);
         const pixel_set a = test_bitmap::pixels(disp.plane_a);
@@ -181,9 +190,14 @@ TEST(FloodFill, OpenRegionStaysInTheDrawingRows)
 
 TEST(Frame, RowsAndColumnsPerKind)
 {
-    struct { std::uint8_t kind; int top, bottom; } cases[] = {
-        {SCREEN_VGA, 36, 587}, {SCREEN_SVGA, 0, 620}, {SCREEN_EGA, 36, 587},
-        {SCREEN_CGA, 36, 587}, {SCREEN_HERCULES, 36, 587}};
+    struct {
+        std::uint8_t kind;
+        int top, bottom;
+    } cases[] = {{SCREEN_VGA, 36, 587},
+                 {SCREEN_SVGA, 0, 620},
+                 {SCREEN_EGA, 36, 587},
+                 {SCREEN_CGA, 36, 587},
+                 {SCREEN_HERCULES, 36, 587}};
     for (auto c : cases) {
         test_bitmap bm(c.kind);
         draw_plane_frame();
@@ -203,13 +217,41 @@ TEST(Ellipse, SmallEllipsesByHand)
 {
     struct ellipse_case {
         int a, b;
-        pixel_set expected;   // offsets from the centre
+        pixel_set expected;  // offsets from the centre
     };
     const ellipse_case cases[] = {
-        {2, 2, {{-2, -1}, {-2, 0}, {-2, 1}, {-1, -2}, {0, -2}, {1, -2}, {-1, 2}, {0, 2}, {1, 2},
-                {2, -1}, {2, 0}, {2, 1}}},
-        {3, 2, {{-3, -1}, {-3, 0}, {-3, 1}, {-2, -2}, {-1, -2}, {0, -2}, {1, -2}, {2, -2},
-                {-2, 2}, {-1, 2}, {0, 2}, {1, 2}, {2, 2}, {3, -1}, {3, 0}, {3, 1}}},
+        {2,
+         2,
+         {{-2, -1},
+          {-2, 0},
+          {-2, 1},
+          {-1, -2},
+          {0, -2},
+          {1, -2},
+          {-1, 2},
+          {0, 2},
+          {1, 2},
+          {2, -1},
+          {2, 0},
+          {2, 1}}},
+        {3,
+         2,
+         {{-3, -1},
+          {-3, 0},
+          {-3, 1},
+          {-2, -2},
+          {-1, -2},
+          {0, -2},
+          {1, -2},
+          {2, -2},
+          {-2, 2},
+          {-1, 2},
+          {0, 2},
+          {1, 2},
+          {2, 2},
+          {3, -1},
+          {3, 0},
+          {3, 1}}},
         {0, 0, {{0, 0}}},
         {4, 0, {{0, 0}}},
     };
@@ -229,8 +271,11 @@ TEST(Ellipse, SmallEllipsesByHand)
 
 TEST(Ellipse, LargeEllipseClosesAlongTheDrawingRows)
 {
-    struct { std::uint8_t kind; int top, bottom; bool flat; } cases[] = {
-        {SCREEN_VGA, 36, 587, true}, {SCREEN_SVGA, 12, 612, false}};
+    struct {
+        std::uint8_t kind;
+        int top, bottom;
+        bool flat;
+    } cases[] = {{SCREEN_VGA, 36, 587, true}, {SCREEN_SVGA, 12, 612, false}};
     for (auto c : cases) {
         test_bitmap bm(c.kind);
         set_colour(14);

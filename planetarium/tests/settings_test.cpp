@@ -43,7 +43,7 @@ settings_bytes hand_made_record()
     put16(b, 6, 21);
     put_float(b, 8, 30.5f);
     const std::uint8_t bytes12_47[] = {40, 6, 3, 1, 2, 1, 4, 2, 1, 0, 1, 1, 1, 1, 5, 1, 2, 1,
-                                       3, 1, 1, 2, 1, 2, 1, 1, 1, 3, 0, 4, 1, 0, 0, 1, 1, 7};
+                                       3,  1, 1, 2, 1, 2, 1, 1, 1, 3, 0, 4, 1, 0, 0, 1, 1, 7};
     std::memcpy(&b[12], bytes12_47, sizeof bytes12_47);
     b[48] = 0xA5;
     const std::uint8_t bytes49_65[] = {1, 3, 0, 9, 2, 1, 1, 11, 0, 12, 1, 1, 0, 2, 0, 0, 1};
@@ -52,9 +52,12 @@ settings_bytes hand_made_record()
     const std::uint8_t bytes68_78[] = {0, 17, 11, 5, 2, 1, 13, 0, 1, 3, 0};
     std::memcpy(&b[68], bytes68_78, sizeof bytes68_78);
     put16(b, 79, 145);
-    put16(b, 81, 0x148);   // Up arrow
+    put16(b, 81, 0x148);  // Up arrow
     put16(b, 83, 71);
-    b[85] = 1; b[86] = 0; b[87] = 20; b[88] = 0;
+    b[85] = 1;
+    b[86] = 0;
+    b[87] = 20;
+    b[88] = 0;
     put_float(b, 89, 250.0f);
     put_float(b, 93, 30.0f);
     put_float(b, 97, 52.5333f);
@@ -80,7 +83,7 @@ void write_bytes(const fs::path& p, const std::uint8_t* data, std::size_t n)
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(n));
 }
 
-} // namespace
+}  // namespace
 
 TEST(SettingsRecord, HandMadeRecordDecodesAtItsOffsets)
 {
@@ -116,7 +119,7 @@ TEST(SettingsRecord, EncodeRoundTripsByteForByteAndKeepsByte48)
     const settings_bytes record = hand_made_record();
     viewing_state s;
     decode_settings(record, s);
-    settings_bytes again = record;      // byte 48 stays as it was read
+    settings_bytes again = record;  // byte 48 stays as it was read
     again.fill(0);
     again[48] = record[48];
     encode_settings(s, again);
@@ -125,8 +128,8 @@ TEST(SettingsRecord, EncodeRoundTripsByteForByteAndKeepsByte48)
     settings_bytes fresh{};
     encode_settings(viewing_state{}, fresh);
     EXPECT_EQ(fresh[48], 0);
-    EXPECT_EQ(fresh[81], 'A');          // last_key low byte
-    EXPECT_EQ(fresh[87], 20);           // locked_body
+    EXPECT_EQ(fresh[81], 'A');  // last_key low byte
+    EXPECT_EQ(fresh[87], 20);   // locked_body
 }
 
 TEST(SettingsRecord, ValidRecordPassesTheClampUnchanged)
@@ -197,7 +200,11 @@ TEST(SettingsRecord, DamagedFieldsAreBroughtIntoRange)
          [](const viewing_state& s) { return s.elevation == 45.0f; }},
         {"longitude infinite", [](viewing_state& s) { s.longitude = -inf; },
          [](const viewing_state& s) { return s.longitude == 0.0f; }},
-        {"finder item in an empty place", [](viewing_state& s) { s.object_page = 2; s.object_item = 110; },
+        {"finder item in an empty place",
+         [](viewing_state& s) {
+             s.object_page = 2;
+             s.object_item = 110;
+         },
          [](const viewing_state& s) { return s.object_item == 0; }},
         {"finder page", [](viewing_state& s) { s.object_page = 0; },
          [](const viewing_state& s) { return s.object_page == 1; }},
@@ -234,8 +241,8 @@ TEST(SettingsRecord, ClampUsesTheRunsLimits)
     ega.days_in_month = [](int year, int month) { return month == 1 ? (year % 4 ? 28 : 29) : 31; };
     viewing_state e = s;
     clamp_settings(e, ega);
-    EXPECT_EQ(e.day, 27);               // 28 February 2001
-    EXPECT_EQ(e.star_label_level, 5);   // no names block
+    EXPECT_EQ(e.day, 27);              // 28 February 2001
+    EXPECT_EQ(e.star_label_level, 5);  // no names block
     EXPECT_EQ(e.milky_way_style, 2);
     EXPECT_EQ(e.star_brightness, 8);
     EXPECT_EQ(e.help_length, 4);

@@ -17,8 +17,8 @@ TEST(StarPages, StarNumbersAcrossTableAndPages)
     struct number_case {
         std::int32_t n;
         int page, record;
-    } cases[] = {{0, -1, 0},         {3215, -1, 3215},    {3216, 0, 0},        {29215, 25, 999},
-                 {29216, 26, 0},     {139215, 135, 999},  {139216, 136, 0},    {257529, 254, 313}};
+    } cases[] = {{0, -1, 0},     {3215, -1, 3215},   {3216, 0, 0},     {29215, 25, 999},
+                 {29216, 26, 0}, {139215, 135, 999}, {139216, 136, 0}, {257529, 254, 313}};
     for (const auto& c : cases) {
         const star_location at = locate_star(c.n);
         EXPECT_EQ(at.page, c.page) << c.n;
@@ -39,8 +39,8 @@ TEST_F(page_buffer_reads, EachPageComesFromItsFileAtItsOffset)
         int page;
         const counted_file* from;
         long offset;
-    } cases[] = {{3, &files.dat, 18000}, {25, &files.dat, 150000}, {26, &files.dt1, 0},
-                 {135, &files.dt1, 654000}, {136, &files.dt2, 0}, {140, &files.dt2, 24000}};
+    } cases[] = {{3, &files.dat, 18000},    {25, &files.dat, 150000}, {26, &files.dt1, 0},
+                 {135, &files.dt1, 654000}, {136, &files.dt2, 0},     {140, &files.dt2, 24000}};
     for (const auto& c : cases) {
         files.reset_counts();
         load_star_page(static_cast<std::int16_t>(c.page));
@@ -108,9 +108,9 @@ TEST(Catalogue, TheMainFileSuppliesRingAndNames)
     EXPECT_TRUE(buffers.names_block[0] & 0x80);
     EXPECT_EQ(buffers.ecliptic_ring[144].y, buffers.ecliptic_ring[0].y);
     EXPECT_EQ(buffers.ecliptic_ring[36].x, 0);
-    EXPECT_GT(buffers.ecliptic_ring[36].z, 13000);   // 32760 sin 23.44
+    EXPECT_GT(buffers.ecliptic_ring[36].z, 13000);  // 32760 sin 23.44
     std::fclose(prog.data_file);
     prog.data_file = nullptr;
 }
 
-} // namespace
+}  // namespace

@@ -75,7 +75,7 @@ TEST_F(plotters, NormalFormPositionsAndLimits)
 
 TEST_F(plotters, DepthLimitIsKeptAndNegativeDepthsNever)
 {
-    proj.depth_limit = 9999;   // depth of x = 20000; x = 19998 gives 9998
+    proj.depth_limit = 9999;  // depth of x = 20000; x = 19998 gives 9998
     const star_point at_limit = star(0, 0, 20000), below = star(0, 0, 19998);
     plot_stars_class3(&below, 1);
     EXPECT_TRUE(lit().empty());
@@ -112,7 +112,7 @@ TEST_F(plotters, EachClassWritesItsPlanePattern)
     struct pattern_case {
         const char* name;
         star_plotter normal, high;
-        int on_black, on_white, on_five;   // colour left over colour 0, 15, 5
+        int on_black, on_white, on_five;  // colour left over colour 0, 15, 5
     } cases[] = {
         {"class0", plot_stars_class0, plot_stars_class0_high_zoom, 14, 14, 14},
         {"class1", plot_stars_class1, plot_stars_class1_high_zoom, 12, 12, 12},
@@ -126,10 +126,12 @@ TEST_F(plotters, EachClassWritesItsPlanePattern)
     const star_point s = star(0, 0, centre_depth);
     for (const auto& c : cases)
         for (star_plotter p : {c.normal, c.high})
-            for (auto [background, want] : {std::pair{0, c.on_black}, {15, c.on_white}, {5, c.on_five}}) {
+            for (auto [background, want] :
+                 {std::pair{0, c.on_black}, {15, c.on_white}, {5, c.on_five}}) {
                 test_bitmap::paint(416, 312, background);
                 p(&s, 1);
-                EXPECT_EQ(test_bitmap::colour_at(416, 312), want) << c.name << " over " << background;
+                EXPECT_EQ(test_bitmap::colour_at(416, 312), want)
+                    << c.name << " over " << background;
             }
     EXPECT_EQ(class_plotters[4], plot_stars_class4);
     EXPECT_EQ(class_plotters_high_zoom[6], plot_stars_class6_high_zoom);
@@ -142,8 +144,9 @@ TEST_F(plotters, OnlyClassZeroAndOnePlaneFollowTheCentre)
     struct centre_case {
         star_plotter p;
         int x;
-    } cases[] = {{plot_stars_class0, 400}, {plot_stars_one_plane, 400}, {plot_stars_class0_high_zoom, 400},
-                 {plot_stars_one_plane_high_zoom, 400}, {plot_stars_class1, 416}, {plot_stars_class6_high_zoom, 416}};
+    } cases[] = {{plot_stars_class0, 400},           {plot_stars_one_plane, 400},
+                 {plot_stars_class0_high_zoom, 400}, {plot_stars_one_plane_high_zoom, 400},
+                 {plot_stars_class1, 416},           {plot_stars_class6_high_zoom, 416}};
     for (const auto& c : cases) {
         test_bitmap fresh(SCREEN_SVGA);
         SetUp();
@@ -161,7 +164,7 @@ TEST_F(plotters, EmptyRunsTouchNothingAndMonoShowsOnlyOnePlaneStars)
 
     test_bitmap mono(SCREEN_VGA, true);
     SetUp();
-    plot_stars_class0(&s, 1);       // ends with a clear of plane D: the same plane
+    plot_stars_class0(&s, 1);  // ends with a clear of plane D: the same plane
     EXPECT_EQ(test_bitmap::bit(disp.plane_a, 416, 312), 0);
     plot_stars_class6(&s, 1);
     EXPECT_EQ(test_bitmap::bit(disp.plane_a, 416, 312), 0);
@@ -169,4 +172,4 @@ TEST_F(plotters, EmptyRunsTouchNothingAndMonoShowsOnlyOnePlaneStars)
     EXPECT_EQ(test_bitmap::bit(disp.plane_a, 416, 312), 1);
 }
 
-} // namespace
+}  // namespace

@@ -87,8 +87,8 @@ double gmst_hours(int y, int m, int d, double ut_hours)
         m += 12;
     }
     const int a = y / 100, b = 2 - a + a / 4;
-    const double jd = std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + d + b - 1524.5 +
-                      ut_hours / 24.0;
+    const double jd = std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + d + b -
+                      1524.5 + ut_hours / 24.0;
     const double t = (jd - 2451545.0) / 36525.0;
     double g = 280.46061837 + 360.98564736629 * (jd - 2451545.0) + 0.000387933 * t * t;
     g = std::fmod(g, 360.0);
@@ -104,9 +104,11 @@ enu horizon_vector(const catalogue_star& s)
 {
     const double lst = gmst_hours(year, month, day, hour + zone_hours) - longitude_west / 15.0;
     const double h = (lst - s.ra_h) * 15.0 * deg, dec = s.dec_deg * deg, lat = latitude * deg;
-    const double alt = std::asin(std::sin(dec) * std::sin(lat) + std::cos(dec) * std::cos(lat) * std::cos(h));
-    const double az = std::atan2(-std::cos(dec) * std::sin(h),
-                                 std::sin(dec) * std::cos(lat) - std::cos(dec) * std::sin(lat) * std::cos(h));
+    const double alt =
+        std::asin(std::sin(dec) * std::sin(lat) + std::cos(dec) * std::cos(lat) * std::cos(h));
+    const double az =
+        std::atan2(-std::cos(dec) * std::sin(h),
+                   std::sin(dec) * std::cos(lat) - std::cos(dec) * std::sin(lat) * std::cos(h));
     return {std::cos(alt) * std::sin(az), std::cos(alt) * std::cos(az), std::sin(alt)};
 }
 
@@ -131,8 +133,10 @@ screen_pos predicted(const catalogue_star& s, std::uint8_t kind)
     const double sx = zoom * 480.0;
     const double sy = kind == SCREEN_EGA ? sx / 1.37 : sx;
     const display_geometry& g = geometry_of(kind);
-    const double X = dot(right, h) * sx * 32760.0 / 65536.0, Y = -dot(up, h) * sy * 32760.0 / 65536.0;
-    return {g.centre_x + X * scale / 131072.0 - g.window_x, g.centre_y + Y * scale / 131072.0 - g.window_y};
+    const double X = dot(right, h) * sx * 32760.0 / 65536.0,
+                 Y = -dot(up, h) * sy * 32760.0 / 65536.0;
+    return {g.centre_x + X * scale / 131072.0 - g.window_x,
+            g.centre_y + Y * scale / 131072.0 - g.window_y};
 }
 
 int star_number(const char* name)
@@ -162,14 +166,17 @@ class star_sky_run : public in_work_folder {
 protected:
     star_sky_run() : in_work_folder("sky") {}
 
-    host_frame run_frame(const char* kind_letter, const char* adapter, const viewing_state& state = fixture_state())
+    host_frame run_frame(const char* kind_letter, const char* adapter,
+                         const viewing_state& state = fixture_state())
     {
         settings_bytes bytes{};
         encode_settings(state, bytes);
         std::ofstream(dir / "HALVORIN.CF3", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
         std::ofstream(dir / "input.txt") << "12000 key q\n";
-        for (const char* v : {"PCHOST_MONO", "PCHOST_TEXTMODE", "PCHOST_MEMORY", "PCHOST_SCREENSHOT", "PCHOST_CHIPSET"})
+        for (const char* v : {"PCHOST_MONO", "PCHOST_TEXTMODE", "PCHOST_MEMORY",
+                              "PCHOST_SCREENSHOT", "PCHOST_CHIPSET"})
             unsetenv(v);
         setenv("PCHOST_BACKEND", "headless", 1);
         setenv("PCHOST_ADAPTER", adapter, 1);
@@ -227,7 +234,9 @@ TEST_F(star_sky_run, BrightStarsStandWhereTheirAltitudeAndAzimuthPutThem)
             // prediction, and the centre of its pixels.
             std::map<int, int> colours;
             const int x0 = static_cast<int>(p.x) - 6, y0 = static_cast<int>(p.y) - 6;
-            auto at = [&](int x, int y) { return f.pixels[static_cast<std::size_t>(y * f.width + x)]; };
+            auto at = [&](int x, int y) {
+                return f.pixels[static_cast<std::size_t>(y * f.width + x)];
+            };
             for (int y = y0; y <= y0 + 12; ++y)
                 for (int x = x0; x <= x0 + 12; ++x)
                     if (at(x, y) != sky)
@@ -255,7 +264,7 @@ TEST_F(star_sky_run, BrightStarsStandWhereTheirAltitudeAndAzimuthPutThem)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -277,7 +286,9 @@ TEST_F(star_sky_run, EveryCatalogueFileDrawsItsStarsAtLevelEighty)
     struct file_pages {
         const char* name;
         long first_star, records;
-    } files[] = {{"halvorin.dat", 3216, 26000}, {"halvorin.dt1", 29216, 110000}, {"halvorin.dt2", 139216, 257530 - 139216}};
+    } files[] = {{"halvorin.dat", 3216, 26000},
+                 {"halvorin.dt1", 29216, 110000},
+                 {"halvorin.dt2", 139216, 257530 - 139216}};
     std::vector<std::vector<char>> bytes;
     for (const auto& f : files) {
         fs::create_symlink(share / f.name, dir / f.name);
@@ -312,8 +323,8 @@ TEST_F(star_sky_run, EveryCatalogueFileDrawsItsStarsAtLevelEighty)
         }
         EXPECT_GT(shown, 20);
         EXPECT_EQ(missing, 0);
-        EXPECT_LT(beside, shown / 5);   // the sky between stars is dark
+        EXPECT_LT(beside, shown / 5);  // the sky between stars is dark
     }
 }
 
-} // namespace
+}  // namespace

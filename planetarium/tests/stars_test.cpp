@@ -10,8 +10,8 @@
 #include "planetarium/projection.h"
 #include "planetarium/star_plotters.h"
 #include "planetarium/tests/bitmap_fixture.h"
-#include "planetarium/tests/views.h"
 #include "planetarium/tests/page_files.h"
+#include "planetarium/tests/views.h"
 #include "planetarium/text.h"
 
 #include <gtest/gtest.h>
@@ -85,14 +85,17 @@ TEST(StarClasses, SizesPerSchemeAtLevelsThirtyFiveAndEighty)
         {5, 257530, {1681, 2402, 7126, 20019, 52450, 72470, 99960, 1281, 134, 5, 2, 0, 0, 0, 0, 0}},
         {6, 257530, {1841, 2562, 7607, 23062, 57976, 82960, 79780, 1601, 134, 5, 2, 0, 0, 0, 0, 0}},
         {7, 257530, {2322, 4324, 8488, 24103, 66624, 69427, 80088, 2001, 143, 8, 2, 0, 0, 0, 0, 0}},
-        {8, 257530, {2322, 4324, 8488, 24103, 66624, 69427, 79916, 2001, 202, 101, 7, 0, 0, 0, 15, 0}},
+        {8,
+         257530,
+         {2322, 4324, 8488, 24103, 66624, 69427, 79916, 2001, 202, 101, 7, 0, 0, 0, 15, 0}},
         {9, 257530, {0, 0, 254314, 0, 0, 0, 0, 0, 202, 101, 7, 0, 0, 2875, 31, 0}},
         {10, 257530, {0, 0, 199220, 0, 0, 0, 0, 55100, 2843, 228, 101, 31, 7, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         const star_classes got = classify_stars(c.scheme, c.n);
         for (int k = 0; k < STAR_CLASSES; ++k)
-            EXPECT_EQ(got.count[k], c.count[k]) << "scheme " << c.scheme << ", " << c.n << " stars, class " << k;
+            EXPECT_EQ(got.count[k], c.count[k])
+                << "scheme " << c.scheme << ", " << c.n << " stars, class " << k;
     }
 }
 
@@ -124,7 +127,8 @@ TEST(StarClasses, ClassesTileTheShownStarsAtEveryLevel)
             // Glyphs come from the built-in table only (the printing scheme
             // draws its class 7 through the plotters).
             for (int k = scheme == 10 ? 8 : 7; k < STAR_CLASSES; ++k)
-                EXPECT_LE(c.first[k] + c.count[k], builtin_star_count) << scheme << "/" << level << " class " << k;
+                EXPECT_LE(c.first[k] + c.count[k], builtin_star_count)
+                    << scheme << "/" << level << " class " << k;
         }
 }
 
@@ -133,7 +137,7 @@ TEST(StarClasses, CgaGlyphClassesStopAtTheTableAndClassTwoTakesTheRest)
     const star_classes at_52 = classify_stars(9, 21461);
     EXPECT_EQ(at_52.first[7] + at_52.count[7], builtin_star_count);
     EXPECT_TRUE(class_range(at_52, 2) == (range{builtin_star_count, 21461 - builtin_star_count}));
-    const star_classes at_51 = classify_stars(9, 19396);    // still inside the table
+    const star_classes at_51 = classify_stars(9, 19396);  // still inside the table
     EXPECT_LT(at_51.first[7] + at_51.count[7], builtin_star_count);
     EXPECT_EQ(at_51.count[7], static_cast<std::int32_t>(0.1 * 19396));
     const star_classes at_80 = classify_stars(9, 257530);
@@ -205,7 +209,7 @@ TEST_F(star_runs, ARunFromTheTableIntoTheFirstPage)
 
 TEST_F(star_runs, RunsThatStartInTheSecondAndThirdFiles)
 {
-    draw_star_range(29216 + 999, 2, 6);       // last of page 26, first of 27
+    draw_star_range(29216 + 999, 2, 6);  // last of page 26, first of 27
     draw_star_range(139216, 1, 6);
     std::set<std::pair<int, int>> want;
     add_records(want, 26, 999, 999);
@@ -218,7 +222,7 @@ TEST_F(star_runs, RunsThatStartInTheSecondAndThirdFiles)
 
 TEST_F(star_runs, ThePlotterFollowsPrinterDisplayAndZoom)
 {
-    const star_point s[] = {pixel_record(248, 404)};   // lands at (420, 310)
+    const star_point s[] = {pixel_record(248, 404)};  // lands at (420, 310)
     const pixel at = pixel_of(248, 404);
     struct plotter_case {
         const char* what;
@@ -228,12 +232,9 @@ TEST_F(star_runs, ThePlotterFollowsPrinterDisplayAndZoom)
         int colour;
         bool at_normal_place;
     } cases[] = {
-        {"screen class 3", 0, 10.0f, 3, 10, true},
-        {"screen class 6", 0, 10.0f, 6, 6, true},
-        {"colour printer", 5, 10.0f, 3, 14, true},
-        {"other printer", 2, 10.0f, 3, 8, true},
-        {"class 8 on screen", 0, 10.0f, 8, -1, true},
-        {"class 8 printing", 4, 10.0f, 8, 8, true},
+        {"screen class 3", 0, 10.0f, 3, 10, true},    {"screen class 6", 0, 10.0f, 6, 6, true},
+        {"colour printer", 5, 10.0f, 3, 14, true},    {"other printer", 2, 10.0f, 3, 8, true},
+        {"class 8 on screen", 0, 10.0f, 8, -1, true}, {"class 8 printing", 4, 10.0f, 8, 8, true},
         {"high zoom", 0, 70.0f, 3, 10, false},
     };
     for (const auto& c : cases) {
@@ -264,7 +265,7 @@ TEST_F(star_runs, ThePlotterFollowsPrinterDisplayAndZoom)
 // The layer in a real view centred on Sirius.
 class star_layer : public testing::Test {
 protected:
-    test_bitmap bm{SCREEN_SVGA};   // planes apart: every window row is a plane's own
+    test_bitmap bm{SCREEN_SVGA};  // planes apart: every window row is a plane's own
     void SetUp() override
     {
         aim_projection_at(builtin_stars[0]);
@@ -292,7 +293,8 @@ TEST_F(star_layer, BrightStarsGetGlyphsCentredOnThemAndFaintOnesPixels)
     for (int r = 0; r < 8; ++r)
         for (int col = 0; col < 8; ++col)
             if (disc[r] & (0x80 >> col)) {
-                EXPECT_EQ(test_bitmap::colour_at(sirius.x - 4 + col, sirius.y - 4 + r), 14) << r << "," << col;
+                EXPECT_EQ(test_bitmap::colour_at(sirius.x - 4 + col, sirius.y - 4 + r), 14)
+                    << r << "," << col;
             }
 
     // Some faint stars of class 6 near Sirius show colour 6 at their place.
@@ -305,7 +307,8 @@ TEST_F(star_layer, BrightStarsGetGlyphsCentredOnThemAndFaintOnesPixels)
         ++seen;
         const int c = test_bitmap::colour_at(p.x, p.y);
         // Unless a brighter star shares the pixel or a glyph covers it.
-        EXPECT_TRUE(c == 6 || c == 14 || c == 8 || c == 9 || c == 10 || c == 11 || c == 12) << n << " " << c;
+        EXPECT_TRUE(c == 6 || c == 14 || c == 8 || c == 9 || c == 10 || c == 11 || c == 12)
+            << n << " " << c;
     }
     EXPECT_GT(seen, 20);
 }
@@ -348,4 +351,4 @@ TEST_F(star_layer, ReducedViewDrawsListedStarsAsDashes)
     EXPECT_EQ(test_bitmap::pixels(disp.plane_a, 0, 623), want);
 }
 
-} // namespace
+}  // namespace

@@ -44,7 +44,7 @@ TEST_F(text_output, CellsPastTheEdgeAreSkippedButTheCursorAdvances)
         int x, y;
         bool drawn;
     } cases[] = {{824, 100, true}, {825, 100, false}, {100, 616, true}, {100, 617, false},
-                 {-1, 100, false}, {100, -1, false}, {0, 0, true}};
+                 {-1, 100, false}, {100, -1, false},  {0, 0, true}};
     for (const auto& c : cases) {
         const auto pixels = drawn_by([&] {
             text_cursor = {static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y)};
@@ -105,7 +105,8 @@ TEST_F(text_output, OpaqueCellsClearExactlyTheirEightByEightPixels)
         for (int y = 99; y <= 108; ++y)
             for (int x = x0 - 1; x <= x0 + 8; ++x) {
                 const bool in_cell = x >= x0 && x < x0 + 8 && y >= 100 && y < 108;
-                EXPECT_EQ(test_bitmap::colour_at(x, y), in_cell ? 0 : 5) << x0 << ": " << x << "," << y;
+                EXPECT_EQ(test_bitmap::colour_at(x, y), in_cell ? 0 : 5)
+                    << x0 << ": " << x << "," << y;
             }
         // Transparent: the space changes nothing.
         glyph_opaque = 0;
@@ -124,7 +125,8 @@ TEST_F(text_output, InvertedOpaqueCellsAreColouredWithTheCharacterDark)
     const std::uint8_t* rows = &big_font[8 * 'T'];
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
-            EXPECT_EQ(test_bitmap::colour_at(64 + c, 64 + r), (rows[r] & (0x80 >> c)) ? 0 : 15) << r << "," << c;
+            EXPECT_EQ(test_bitmap::colour_at(64 + c, 64 + r), (rows[r] & (0x80 >> c)) ? 0 : 15)
+                << r << "," << c;
 }
 
 TEST_F(text_output, PositionedAndPaddedStrings)
@@ -198,10 +200,10 @@ TEST(MagnitudeLimit, TextPerCount)
         std::int32_t count;
         const char* text;
     } cases[] = {
-        {1, "-1.5"},   {2, "-0.5"},  {3, " 0.0"},     {5, " 0.0"},     {6, " 0.1"},
-        {13, " 0.9"},  {14, "0.9"},  {27, "1.8"},     {31, "2.2"},     {41, "2.6"},
-        {53, "2.1"},   {54, "2.1"},  {55, "2.2"},     {3216, "5.6"},   {3217, "5.7"},
-        {88217, "8.5"}, {253027, "9.9"}, {257530, "9.9"}, {0, "-1.5"}, {300000, "9.9"},
+        {1, "-1.5"},    {2, "-0.5"},     {3, " 0.0"},     {5, " 0.0"},   {6, " 0.1"},
+        {13, " 0.9"},   {14, "0.9"},     {27, "1.8"},     {31, "2.2"},   {41, "2.6"},
+        {53, "2.1"},    {54, "2.1"},     {55, "2.2"},     {3216, "5.6"}, {3217, "5.7"},
+        {88217, "8.5"}, {253027, "9.9"}, {257530, "9.9"}, {0, "-1.5"},   {300000, "9.9"},
     };
     for (const auto& c : cases) {
         char text[5];
@@ -210,4 +212,4 @@ TEST(MagnitudeLimit, TextPerCount)
     }
 }
 
-} // namespace
+}  // namespace

@@ -17,7 +17,7 @@ inline void aim_projection_at(star_point s, const projection_inputs& in = projec
     auto v = [](double x, double y, double z) {
         return vec3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
     };
-    proj = compute_projection(v(uy * cz - uz * cy, uz * cx - ux * cz, ux * cy - uy * cx), v(ux, uy, uz),
-                              v(cx, cy, cz), in);
+    proj = compute_projection(v(uy * cz - uz * cy, uz * cx - ux * cz, ux * cy - uy * cx),
+                              v(ux, uy, uz), v(cx, cy, cz), in);
     vs.flat_projection = proj.flat_projection;
 }

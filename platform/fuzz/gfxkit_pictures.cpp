@@ -9,7 +9,8 @@
 #include "platform/gfxkit/picture.h"
 #include "platform/pc/pc.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     static const bool ready = [] {
         host_options o;
         o.backend = "headless";
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)ready;
-    if (size < 1) return 0;
+    if (size < 1)
+        return 0;
     // The first byte picks the format and the mode to show it in.
     static constexpr int modes[] = {18, 16, 6, 20, 25, 26, 27, 28, 29, 19, 3};
     const std::uint8_t pick = data[0];

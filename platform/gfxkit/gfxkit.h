@@ -21,11 +21,11 @@ int gfx_init_svga(int options);
 // Non-zero when the mode exists with that many video pages.
 int gfx_test_mode(int mode, int pages);
 
-int gfx_get_caps_lock();             // the BIOS Caps Lock state, 0 or 1
+int gfx_get_caps_lock();  // the BIOS Caps Lock state, 0 or 1
 void gfx_set_caps_lock(int state);
 
-int gfx_get_mode();                  // kit number of the current mode
-void gfx_set_mode(int mode);         // a mode that does not exist is ignored
+int gfx_get_mode();           // kit number of the current mode
+void gfx_set_mode(int mode);  // a mode that does not exist is ignored
 
 // One palette register from red, green and blue 0-3 (EGA form); in the
 // 16-colour VGA modes it sets the DAC entry the register shows.

@@ -10,7 +10,9 @@ namespace {
 int le16(const std::uint8_t* p) { return p[0] | p[1] << 8; }
 
 // Copies a colour table of `entries`, as far as the data reaches.
-std::size_t read_table(const std::uint8_t* data, std::size_t size, std::size_t at, int entries, gif_image& out) {
+std::size_t read_table(const std::uint8_t* data, std::size_t size, std::size_t at, int entries,
+                       gif_image& out)
+{
     const std::size_t bytes = 3u * static_cast<std::size_t>(entries);
     const std::size_t have = at < size ? std::min(bytes, size - at) : 0;
     out.palette.fill(0);
@@ -21,17 +23,26 @@ std::size_t read_table(const std::uint8_t* data, std::size_t size, std::size_t a
 
 class lzw_reader {
 public:
-    lzw_reader(const std::uint8_t* data, std::size_t size, std::size_t at) : data_(data), size_(size), at_(at) {}
+    lzw_reader(const std::uint8_t* data, std::size_t size, std::size_t at)
+        : data_(data), size_(size), at_(at)
+    {
+    }
 
     // The next code of `bits` bits, or -1 at the end of the data.
-    int next(int bits) {
+    int next(int bits)
+    {
         while (count_ < bits) {
             if (left_ == 0) {
-                if (at_ >= size_) return -1;
+                if (at_ >= size_)
+                    return -1;
                 left_ = data_[at_++];
-                if (left_ == 0) { at_ = size_; return -1; }   // block terminator
+                if (left_ == 0) {
+                    at_ = size_;
+                    return -1;
+                }  // block terminator
             }
-            if (at_ >= size_) return -1;
+            if (at_ >= size_)
+                return -1;
             acc_ |= static_cast<std::uint32_t>(data_[at_++]) << count_;
             count_ += 8;
             --left_;
@@ -47,22 +58,25 @@ private:
     std::size_t size_, at_;
     std::uint32_t acc_ = 0;
     int count_ = 0;
-    int left_ = 0;   // bytes left in the current sub-block
+    int left_ = 0;  // bytes left in the current sub-block
 };
 
 // Decodes into `out` (pre-sized, zeroed) in file order; stops at the end
 // code, at damaged data or when the image is full.
-void decode_lzw(lzw_reader& in, int min_size, std::vector<std::uint8_t>& out) {
+void decode_lzw(lzw_reader& in, int min_size, std::vector<std::uint8_t>& out)
+{
     const int clear = 1 << min_size, end = clear + 1;
     std::vector<std::uint16_t> prefix(4096);
     std::vector<std::uint8_t> suffix(4096), stack(4097);
     int bits = min_size + 1, next = end + 1, previous = -1;
     std::uint8_t first = 0;
     std::size_t written = 0;
-    for (int i = 0; i < clear; ++i) suffix[i] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < clear; ++i)
+        suffix[i] = static_cast<std::uint8_t>(i);
     while (written < out.size()) {
         const int code = in.next(bits);
-        if (code < 0 || code == end) return;
+        if (code < 0 || code == end)
+            return;
         if (code == clear) {
             bits = min_size + 1;
             next = end + 1;
@@ -70,14 +84,16 @@ void decode_lzw(lzw_reader& in, int min_size, std::vector<std::uint8_t>& out) {
             continue;
         }
         if (previous < 0) {
-            if (code >= clear) return;   // must start with a root
+            if (code >= clear)
+                return;  // must start with a root
             out[written++] = first = suffix[code];
             previous = code;
             continue;
         }
         int sp = 0, cur = code;
-        if (code > next || (code == next && next >= 4096)) return;
-        if (code == next) {                // the code being defined: previous + its first
+        if (code > next || (code == next && next >= 4096))
+            return;
+        if (code == next) {  // the code being defined: previous + its first
             stack[sp++] = first;
             cur = previous;
         }
@@ -87,12 +103,14 @@ void decode_lzw(lzw_reader& in, int min_size, std::vector<std::uint8_t>& out) {
         }
         stack[sp++] = suffix[cur];
         first = suffix[cur];
-        while (sp > 0 && written < out.size()) out[written++] = stack[--sp];
+        while (sp > 0 && written < out.size())
+            out[written++] = stack[--sp];
         if (next < 4096) {
             prefix[next] = static_cast<std::uint16_t>(previous);
             suffix[next] = first;
             ++next;
-            if (next == (1 << bits) && bits < 12) ++bits;
+            if (next == (1 << bits) && bits < 12)
+                ++bits;
         }
         previous = code;
     }
@@ -100,28 +118,37 @@ void decode_lzw(lzw_reader& in, int min_size, std::vector<std::uint8_t>& out) {
 
 }  // namespace
 
-bool gif_decode(const std::uint8_t* data, std::size_t size, gif_image& out) {
+bool gif_decode(const std::uint8_t* data, std::size_t size, gif_image& out)
+{
     out = gif_image{};
-    if (!data || size < 13) return false;
+    if (!data || size < 13)
+        return false;
     for (int i = 0; i < 3; ++i)
-        if (std::toupper(data[i]) != "GIF"[i]) return false;
+        if (std::toupper(data[i]) != "GIF"[i])
+            return false;
     std::size_t at = 13;
-    if (data[10] & 0x80) at = read_table(data, size, at, 2 << (data[10] & 7), out);
+    if (data[10] & 0x80)
+        at = read_table(data, size, at, 2 << (data[10] & 7), out);
     while (at < size) {
         const std::uint8_t kind = data[at++];
-        if (kind == 0x21) {                       // extension: label, sub-blocks
+        if (kind == 0x21) {  // extension: label, sub-blocks
             ++at;
-            while (at < size && data[at] != 0) at += 1u + data[at];
+            while (at < size && data[at] != 0)
+                at += 1u + data[at];
             ++at;
             continue;
         }
-        if (kind != 0x2C || at + 9 > size) return false;
+        if (kind != 0x2C || at + 9 > size)
+            return false;
         out.width = le16(data + at + 4);
         out.height = le16(data + at + 6);
         const std::uint8_t packed = data[at + 8];
         at += 9;
-        if (out.width < 1 || out.height < 1 || out.width > gif_max_side || out.height > gif_max_side) return false;
-        if (packed & 0x80) at = read_table(data, size, at, 2 << (packed & 7), out);
+        if (out.width < 1 || out.height < 1 || out.width > gif_max_side ||
+            out.height > gif_max_side)
+            return false;
+        if (packed & 0x80)
+            at = read_table(data, size, at, 2 << (packed & 7), out);
         std::vector<std::uint8_t> stream(static_cast<std::size_t>(out.width) * out.height, 0);
         if (at < size) {
             const int min_size = data[at++];

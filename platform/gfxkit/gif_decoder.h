@@ -8,10 +8,10 @@
 #include <vector>
 
 struct gif_image {
-    int width = 0, height = 0;          // of the image (at most gif_max_side each)
-    std::vector<std::uint8_t> pixels;   // width * height colour indices, rows top down
-    std::array<std::uint8_t, 768> palette{};   // R, G, B 0-255; missing entries black
-    int colours = 0;                    // entries of the colour table in use
+    int width = 0, height = 0;                // of the image (at most gif_max_side each)
+    std::vector<std::uint8_t> pixels;         // width * height colour indices, rows top down
+    std::array<std::uint8_t, 768> palette{};  // R, G, B 0-255; missing entries black
+    int colours = 0;                          // entries of the colour table in use
 };
 
 constexpr int gif_max_side = 2048;

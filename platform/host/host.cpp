@@ -1,11 +1,11 @@
 #include "platform/host/host.h"
 
+#include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
-#include <charconv>
 #include <memory>
 
 #include <png.h>
@@ -16,17 +16,21 @@
 
 namespace {
 
-bool env(const char* name, std::string& value) {
+bool env(const char* name, std::string& value)
+{
     const char* v = std::getenv(name);
-    if (!v) return false;
+    if (!v)
+        return false;
     value = v;
     return true;
 }
 
 template <typename T>
-bool read_int(const char* name, T& out, long long lo, long long hi, std::string& error) {
+bool read_int(const char* name, T& out, long long lo, long long hi, std::string& error)
+{
     std::string v;
-    if (!env(name, v)) return true;
+    if (!env(name, v))
+        return true;
     long long n = 0;
     auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (v.empty() || ec != std::errc() || p != v.data() + v.size() || n < lo || n > hi) {
@@ -38,9 +42,11 @@ bool read_int(const char* name, T& out, long long lo, long long hi, std::string&
     return true;
 }
 
-bool read_flag(const char* name, bool& out, std::string& error) {
+bool read_flag(const char* name, bool& out, std::string& error)
+{
     std::string v;
-    if (!env(name, v)) return true;
+    if (!env(name, v))
+        return true;
     if (v == "0" || v == "1") {
         out = v == "1";
         return true;
@@ -50,9 +56,11 @@ bool read_flag(const char* name, bool& out, std::string& error) {
 }
 
 bool read_choice(const char* name, std::string& out, std::initializer_list<const char*> choices,
-                 std::string& error) {
+                 std::string& error)
+{
     std::string v;
-    if (!env(name, v)) return true;
+    if (!env(name, v))
+        return true;
     std::string list;
     for (const char* c : choices) {
         if (v == c) {
@@ -66,9 +74,11 @@ bool read_choice(const char* name, std::string& out, std::initializer_list<const
     return false;
 }
 
-bool read_file_name(const char* name, std::string& out, std::string& error) {
+bool read_file_name(const char* name, std::string& out, std::string& error)
+{
     std::string v;
-    if (!env(name, v)) return true;
+    if (!env(name, v))
+        return true;
     if (v.empty()) {
         error = std::string(name) + " is set but empty: expected a file name";
         return false;
@@ -79,18 +89,21 @@ bool read_file_name(const char* name, std::string& out, std::string& error) {
 
 }  // namespace
 
-bool host_read_options(host_options& out, std::string& error) {
+bool host_read_options(host_options& out, std::string& error)
+{
     host_options o;
     bool ok = read_choice("PCHOST_BACKEND", o.backend, {"sdl", "headless"}, error) &&
               read_int("PCHOST_SCALE", o.scale, 1, 8, error) &&
               read_flag("PCHOST_FULLSCREEN", o.fullscreen, error) &&
               read_int("PCHOST_FPS", o.fps, 1, 1000, error) &&
-              read_choice("PCHOST_ADAPTER", o.adapter, {"vga", "svga", "ega", "cga", "hercules"}, error) &&
+              read_choice("PCHOST_ADAPTER", o.adapter, {"vga", "svga", "ega", "cga", "hercules"},
+                          error) &&
               read_flag("PCHOST_MONO", o.mono, error);
     if (ok) {
         std::string v;
         if (env("PCHOST_TEXTMODE", v)) {
-            if (v == "3" || v == "7") o.text_mode = v[0] - '0';
+            if (v == "3" || v == "7")
+                o.text_mode = v[0] - '0';
             else {
                 error = "PCHOST_TEXTMODE=\"" + v + "\": expected 3 or 7";
                 ok = false;
@@ -109,7 +122,8 @@ bool host_read_options(host_options& out, std::string& error) {
         error = "PCHOST_SCRIPT needs PCHOST_BACKEND=headless";
         ok = false;
     }
-    if (ok) out = o;
+    if (ok)
+        out = o;
     return ok;
 }
 
@@ -138,14 +152,16 @@ struct host_state {
     bool sigint_installed = false;
 };
 
-host_state& state() {
+host_state& state()
+{
     static host_state s;
     return s;
 }
 
 // Without host_start the host behaves as headless with an empty script, so
 // unit tests of the layers above need no set-up.
-host_backend& backend() {
+host_backend& backend()
+{
     auto& s = state();
     if (!s.backend) {
         s.backend = make_headless_backend();
@@ -158,12 +174,14 @@ host_backend& backend() {
     return *s.backend;
 }
 
-std::uint64_t frame_interval_ms() {
+std::uint64_t frame_interval_ms()
+{
     int fps = state().options.fps > 0 ? state().options.fps : 20;
     return (1000u + static_cast<unsigned>(fps) - 1u) / static_cast<unsigned>(fps);
 }
 
-void collect() {
+void collect()
+{
     auto& s = state();
     backend().poll(s.pending);
     if (interrupted) {
@@ -173,9 +191,11 @@ void collect() {
 }
 
 // Scans the display out; true when the picture changed (or has to be shown).
-bool scan(bool force) {
+bool scan(bool force)
+{
     auto& s = state();
-    if (!s.scanout) return false;
+    if (!s.scanout)
+        return false;
     bool dirty = true;
     s.scanout(s.frame, dirty);
     s.last_scan_ms = backend().now_ms();
@@ -183,19 +203,23 @@ bool scan(bool force) {
     return dirty || force || !s.ever_presented;
 }
 
-void show() {
+void show()
+{
     auto& s = state();
     s.last_present_ms = backend().now_ms();
     s.presented = s.ever_presented = true;
     backend().show(s.frame);
-    if (s.hook) s.hook(s.frame);
+    if (s.hook)
+        s.hook(s.frame);
 }
 
 // Waits (or, headless, moves the clock on) until a frame may be shown.
-void wait_for_slot() {
+void wait_for_slot()
+{
     auto& s = state();
     auto& b = backend();
-    if (!s.presented) return;
+    if (!s.presented)
+        return;
     const std::uint64_t slot = s.last_present_ms + frame_interval_ms();
     while (b.now_ms() < slot) {
         b.wait_until(slot);
@@ -205,22 +229,28 @@ void wait_for_slot() {
 
 // For polls inside long work: show a changed picture at the frame rate,
 // looking at most once a frame interval.
-void present_if_due() {
+void present_if_due()
+{
     auto& s = state();
     const std::uint64_t now = backend().now_ms();
     const std::uint64_t looked = std::max(s.last_present_ms, s.last_scan_ms);
-    if (s.presented && now < looked + frame_interval_ms()) return;
-    if (scan(false)) show();
+    if (s.presented && now < looked + frame_interval_ms())
+        return;
+    if (scan(false))
+        show();
 }
 
 }  // namespace
 
-bool host_start(const host_options& options, std::string& error) {
+bool host_start(const host_options& options, std::string& error)
+{
     host_stop();
     auto& s = state();
     s.options = options;
-    if (options.backend == "headless") s.backend = make_headless_backend();
-    else if (options.backend == "sdl") s.backend = make_sdl_backend();
+    if (options.backend == "headless")
+        s.backend = make_headless_backend();
+    else if (options.backend == "sdl")
+        s.backend = make_sdl_backend();
     else {
         error = "PCHOST_BACKEND=\"" + options.backend + "\": expected sdl or headless";
         return false;
@@ -238,15 +268,18 @@ bool host_start(const host_options& options, std::string& error) {
     return true;
 }
 
-void host_stop() {
+void host_stop()
+{
     auto& s = state();
     if (s.started && !s.options.screenshot.empty()) {
         std::string error;
         if (!host_capture(s.options.screenshot, false, error))
             std::fprintf(stderr, "PCHOST_SCREENSHOT: %s\n", error.c_str());
     }
-    if (s.sigint_installed) sigaction(SIGINT, &s.old_sigint, nullptr);
-    if (s.backend) s.backend->stop();
+    if (s.sigint_installed)
+        sigaction(SIGINT, &s.old_sigint, nullptr);
+    if (s.backend)
+        s.backend->stop();
     auto scanout = std::move(s.scanout);
     auto hook = std::move(s.hook);
     s = host_state{};
@@ -259,7 +292,8 @@ const host_options& host_config() { return state().options; }
 
 // ---- input and time -------------------------------------------------------
 
-std::vector<host_event> host_pump() {
+std::vector<host_event> host_pump()
+{
     auto& s = state();
     collect();
     present_if_due();
@@ -273,7 +307,8 @@ std::vector<host_event> host_pump() {
 // the next pass starts only then. With nothing changed the poll just sleeps a
 // little. Every idle poll asks, so the first change after a quiet spell is
 // paced like the rest (an unchanged display is cheap for the machine to say).
-void host_idle() {
+void host_idle()
+{
     if (scan(false)) {
         wait_for_slot();
         show();
@@ -287,7 +322,8 @@ std::uint8_t host_modifiers() { return backend().modifiers(); }
 
 std::uint64_t host_now_ms() { return backend().now_ms(); }
 
-void host_delay_ms(std::uint32_t ms) {
+void host_delay_ms(std::uint32_t ms)
+{
     auto& b = backend();
     const std::uint64_t end = b.now_ms() + ms;
     while (b.now_ms() < end) {
@@ -302,7 +338,8 @@ void host_delay_ms(std::uint32_t ms) {
 
 void host_set_scanout(host_scanout_fn fn) { state().scanout = std::move(fn); }
 
-void host_present() {
+void host_present()
+{
     auto& s = state();
     wait_for_slot();
     if (scan(false)) {
@@ -313,13 +350,18 @@ void host_present() {
     }
 }
 
-void host_set_frame_hook(std::function<void(const host_frame&)> hook) { state().hook = std::move(hook); }
+void host_set_frame_hook(std::function<void(const host_frame&)> hook)
+{
+    state().hook = std::move(hook);
+}
 
 const host_frame& host_last_frame() { return state().frame; }
 
-bool host_capture(const std::string& path, bool fresh, std::string& error) {
+bool host_capture(const std::string& path, bool fresh, std::string& error)
+{
     auto& s = state();
-    if ((fresh || !s.ever_presented) && scan(true)) show();
+    if ((fresh || !s.ever_presented) && scan(true))
+        show();
     if (!s.ever_presented) {
         error = "nothing was shown, no picture written to " + path;
         return false;
@@ -327,10 +369,13 @@ bool host_capture(const std::string& path, bool fresh, std::string& error) {
     return host_write_png(s.frame, path, error);
 }
 
-bool host_write_png(const host_frame& frame, const std::string& path, std::string& error) {
+bool host_write_png(const host_frame& frame, const std::string& path, std::string& error)
+{
     if (frame.width <= 0 || frame.height <= 0 ||
-        frame.pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
-        error = "frame has no picture (" + std::to_string(frame.width) + "x" + std::to_string(frame.height) + ")";
+        frame.pixels.size() !=
+            static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
+        error = "frame has no picture (" + std::to_string(frame.width) + "x" +
+                std::to_string(frame.height) + ")";
         return false;
     }
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -360,13 +405,14 @@ bool host_write_png(const host_frame& frame, const std::string& path, std::strin
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width), static_cast<png_uint_32>(frame.height), 8,
-                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width),
+                 static_cast<png_uint_32>(frame.height), 8, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, colours, 256);
     png_write_info(png, info);
     for (int y = 0; y < frame.height; ++y)
-        png_write_row(png, frame.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width));
+        png_write_row(png, frame.pixels.data() +
+                               static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     if (std::fclose(f) != 0) {
@@ -377,7 +423,8 @@ bool host_write_png(const host_frame& frame, const std::string& path, std::strin
     return true;
 }
 
-bool host_read_png(const std::string& path, host_frame& frame, std::string& error) {
+bool host_read_png(const std::string& path, host_frame& frame, std::string& error)
+{
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         error = "cannot read " + path + ": " + std::strerror(errno);
@@ -401,8 +448,10 @@ bool host_read_png(const std::string& path, host_frame& frame, std::string& erro
     png_init_io(png, f);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || png_get_bit_depth(png, info) != 8 ||
-        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || w == 0 || h == 0 || w > 8192 || h > 8192) {
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE ||
+        png_get_bit_depth(png, info) != 8 ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || w == 0 || h == 0 || w > 8192 ||
+        h > 8192) {
         png_destroy_read_struct(&png, &info, nullptr);
         std::fclose(f);
         error = path + " is not an 8-bit palette picture";
@@ -412,12 +461,13 @@ bool host_read_png(const std::string& path, host_frame& frame, std::string& erro
     int count = 0;
     png_get_PLTE(png, info, &colours, &count);
     for (int i = 0; i < count && i < 256; ++i)
-        out.palette[i] = (std::uint32_t{colours[i].red} << 16) | (std::uint32_t{colours[i].green} << 8) |
-                         colours[i].blue;
+        out.palette[i] = (std::uint32_t{colours[i].red} << 16) |
+                         (std::uint32_t{colours[i].green} << 8) | colours[i].blue;
     out.width = static_cast<int>(w);
     out.height = static_cast<int>(h);
     out.pixels.resize(static_cast<std::size_t>(w) * h);
-    for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, out.pixels.data() + static_cast<std::size_t>(y) * w, nullptr);
+    for (png_uint_32 y = 0; y < h; ++y)
+        png_read_row(png, out.pixels.data() + static_cast<std::size_t>(y) * w, nullptr);
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(f);

@@ -16,21 +16,21 @@
 // Machine facts the original programs learned from the hardware, and the
 // host's own settings, read once from the PCHOST_* environment variables.
 struct host_options {
-    std::string backend = "sdl";      // PCHOST_BACKEND: "sdl" or "headless"
-    int scale = 0;                    // PCHOST_SCALE: window scale, 0 = fit the desktop
-    bool fullscreen = false;          // PCHOST_FULLSCREEN
-    int fps = 20;                     // PCHOST_FPS: presentation rate cap
-    std::string adapter = "svga";     // PCHOST_ADAPTER: vga, svga, ega, cga, hercules
-    bool mono = false;                // PCHOST_MONO: monochrome monitor
-    int text_mode = 3;                // PCHOST_TEXTMODE: 3 or 7, the mode found at start
-    int chipset = 1;                  // PCHOST_CHIPSET: SVGA chipset number the kit reports
-    bool mouse = true;                // PCHOST_MOUSE: a mouse driver is installed
-    std::string cpu = "386";          // PCHOST_CPU: "386" (with coprocessor) or "8086"
-    std::uint32_t memory_bytes = 560u * 1024u; // PCHOST_MEMORY: free far memory
-    std::string lpt1 = "lpt1.prn";    // PCHOST_LPT1: printer output file (appended)
-    std::string lpt2 = "lpt2.prn";    // PCHOST_LPT2
-    std::string script;               // PCHOST_SCRIPT: input script (headless)
-    std::string screenshot;           // PCHOST_SCREENSHOT: PNG of the last frame, at exit
+    std::string backend = "sdl";   // PCHOST_BACKEND: "sdl" or "headless"
+    int scale = 0;                 // PCHOST_SCALE: window scale, 0 = fit the desktop
+    bool fullscreen = false;       // PCHOST_FULLSCREEN
+    int fps = 20;                  // PCHOST_FPS: presentation rate cap
+    std::string adapter = "svga";  // PCHOST_ADAPTER: vga, svga, ega, cga, hercules
+    bool mono = false;             // PCHOST_MONO: monochrome monitor
+    int text_mode = 3;             // PCHOST_TEXTMODE: 3 or 7, the mode found at start
+    int chipset = 1;               // PCHOST_CHIPSET: SVGA chipset number the kit reports
+    bool mouse = true;             // PCHOST_MOUSE: a mouse driver is installed
+    std::string cpu = "386";       // PCHOST_CPU: "386" (with coprocessor) or "8086"
+    std::uint32_t memory_bytes = 560u * 1024u;  // PCHOST_MEMORY: free far memory
+    std::string lpt1 = "lpt1.prn";              // PCHOST_LPT1: printer output file (appended)
+    std::string lpt2 = "lpt2.prn";              // PCHOST_LPT2
+    std::string script;                         // PCHOST_SCRIPT: input script (headless)
+    std::string screenshot;                     // PCHOST_SCREENSHOT: PNG of the last frame, at exit
 };
 
 // Reads the environment; on a bad value fills `error` with a message naming
@@ -40,7 +40,7 @@ bool host_read_options(host_options& out, std::string& error);
 // Starts the back end the options name (and parses the script). Returns false
 // with a message in `error` when it cannot (bad script line, no display...).
 bool host_start(const host_options& options, std::string& error);
-void host_stop();                      // writes PCHOST_SCREENSHOT if asked
+void host_stop();  // writes PCHOST_SCREENSHOT if asked
 const host_options& host_config();
 
 // ---- input -------------------------------------------------------------
@@ -49,20 +49,20 @@ const host_options& host_config();
 enum : std::uint8_t { HOST_MOD_SHIFT = 1, HOST_MOD_CTRL = 2, HOST_MOD_ALT = 4 };
 
 enum class host_event_kind : std::uint8_t {
-    key,          // a key went down: PC set-1 `scan` code with `mods`
-    text,         // a printable character (code page 437) from text input
-    mouse_move,   // pointer now at (x, y) in screen pixels, moved by (dx, dy)
-    mouse_button, // `button` 0 left, 1 right, 2 middle; `down`
-    break_key,    // Ctrl+Break
-    close,        // the window's close button (or the script ended)
-    modifiers,    // the held modifiers changed (for shift-state queries)
+    key,           // a key went down: PC set-1 `scan` code with `mods`
+    text,          // a printable character (code page 437) from text input
+    mouse_move,    // pointer now at (x, y) in screen pixels, moved by (dx, dy)
+    mouse_button,  // `button` 0 left, 1 right, 2 middle; `down`
+    break_key,     // Ctrl+Break
+    close,         // the window's close button (or the script ended)
+    modifiers,     // the held modifiers changed (for shift-state queries)
 };
 
 struct host_event {
     host_event_kind kind;
     std::uint8_t scan = 0;
-    std::uint8_t mods = 0;             // modifiers held when the event happened
-    std::uint8_t character = 0;        // for text
+    std::uint8_t mods = 0;       // modifiers held when the event happened
+    std::uint8_t character = 0;  // for text
     std::uint8_t button = 0;
     bool down = false;
     int x = 0, y = 0, dx = 0, dy = 0;
@@ -85,8 +85,8 @@ std::uint8_t host_modifiers();
 
 // ---- time --------------------------------------------------------------
 
-std::uint64_t host_now_ms();          // since start; virtual in headless mode
-void host_delay_ms(std::uint32_t ms); // pumps events while it waits
+std::uint64_t host_now_ms();           // since start; virtual in headless mode
+void host_delay_ms(std::uint32_t ms);  // pumps events while it waits
 
 // ---- display -----------------------------------------------------------
 
@@ -118,5 +118,5 @@ bool host_read_png(const std::string& path, host_frame& frame, std::string& erro
 
 // ---- sound -------------------------------------------------------------
 
-void host_tone(int frequency_hz);      // square wave until host_silence
+void host_tone(int frequency_hz);  // square wave until host_silence
 void host_silence();

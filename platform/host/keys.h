@@ -11,9 +11,9 @@
 namespace host_keys {
 
 struct key_info {
-    std::uint8_t scan = 0;      // set-1 make code
-    char plain = 0;             // the character it types (US layout), 0 if none
-    char shifted = 0;           // the character with Shift held
+    std::uint8_t scan = 0;  // set-1 make code
+    char plain = 0;         // the character it types (US layout), 0 if none
+    char shifted = 0;       // the character with Shift held
     bool keypad = false;
 };
 

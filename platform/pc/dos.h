@@ -39,7 +39,7 @@ void dos_set_break_checking(bool on);
 // the pool cannot give the size; blocks are 16-byte aligned and zeroed.
 std::uint8_t* dos_alloc_far(std::uint32_t bytes);
 void dos_free_far(std::uint8_t* block);
-std::uint32_t dos_far_free_bytes();       // largest block the pool could give
+std::uint32_t dos_far_free_bytes();  // largest block the pool could give
 
 // AH=4Ch: end the program with an exit code.
 [[noreturn]] void dos_exit(int code);

@@ -97,19 +97,23 @@ constexpr key_forms key_table[] = {
 };
 // clang-format on
 
-const key_forms* find_key(std::uint8_t scan) {
+const key_forms* find_key(std::uint8_t scan)
+{
     for (const key_forms& k : key_table)
-        if (k.scan == scan) return &k;
+        if (k.scan == scan)
+            return &k;
     return nullptr;
 }
 
 // Non-enhanced reads give 00h instead of E0h for the grey keys.
-std::uint16_t standard_form(std::uint16_t word) {
+std::uint16_t standard_form(std::uint16_t word)
+{
     return (word & 0xFF) == 0xE0 ? static_cast<std::uint16_t>(word & 0xFF00) : word;
 }
 
 // Takes the next key, with or without waiting; false when none.
-bool take_key(bool wait, bool remove, std::uint16_t& word, bool console = false) {
+bool take_key(bool wait, bool remove, std::uint16_t& word, bool console = false)
+{
     machine& m = the();
     for (;;) {
         poll(console);
@@ -124,12 +128,14 @@ bool take_key(bool wait, bool remove, std::uint16_t& word, bool console = false)
             return true;
         }
         host_idle();
-        if (!wait) return false;
+        if (!wait)
+            return false;
     }
 }
 
 // DOS-style character input: an extended key gives 0, then its scan code.
-int read_console_char(bool console) {
+int read_console_char(bool console)
+{
     machine& m = the();
     if (m.kbd.pending_scan >= 0) {
         const int scan = m.kbd.pending_scan;
@@ -150,9 +156,11 @@ int read_console_char(bool console) {
 
 namespace pc {
 
-bool kbd_push(std::uint16_t word) {
+bool kbd_push(std::uint16_t word)
+{
     key_buffer& k = the().kbd;
-    if (k.keys.size() >= key_buffer::capacity) return false;   // full: the BIOS drops it
+    if (k.keys.size() >= key_buffer::capacity)
+        return false;  // full: the BIOS drops it
     k.keys.push_back(word);
     k.key_shift.push_back(k.shift & (KBD_LEFT_SHIFT | KBD_RIGHT_SHIFT | KBD_CTRL | KBD_ALT));
     return true;
@@ -162,22 +170,33 @@ int console_read_char(bool check_break) { return read_console_char(check_break);
 
 }  // namespace pc
 
-std::uint16_t kbd_key_word(std::uint8_t scan, std::uint8_t mods) {
+std::uint16_t kbd_key_word(std::uint8_t scan, std::uint8_t mods)
+{
     const key_forms* k = find_key(scan);
-    if (!k) return 0;
-    if (mods & HOST_MOD_ALT) return k->alt;
-    if (mods & HOST_MOD_CTRL) return k->ctrl;
-    if (mods & HOST_MOD_SHIFT) return k->shift;
+    if (!k)
+        return 0;
+    if (mods & HOST_MOD_ALT)
+        return k->alt;
+    if (mods & HOST_MOD_CTRL)
+        return k->ctrl;
+    if (mods & HOST_MOD_SHIFT)
+        return k->shift;
     return k->plain;
 }
 
-std::uint16_t kbd_text_word(std::uint8_t character, bool caps_lock) {
-    if (character >= 252) return 0;
-    if (character >= 128) return character;
-    if (character < 32 || character == 127) return 0;
+std::uint16_t kbd_text_word(std::uint8_t character, bool caps_lock)
+{
+    if (character >= 252)
+        return 0;
+    if (character >= 128)
+        return character;
+    if (character < 32 || character == 127)
+        return 0;
     if (caps_lock) {
-        if (character >= 'a' && character <= 'z') character = static_cast<std::uint8_t>(character - 32);
-        else if (character >= 'A' && character <= 'Z') character = static_cast<std::uint8_t>(character + 32);
+        if (character >= 'a' && character <= 'z')
+            character = static_cast<std::uint8_t>(character - 32);
+        else if (character >= 'A' && character <= 'Z')
+            character = static_cast<std::uint8_t>(character + 32);
     }
     for (const key_forms& k : key_table) {
         if ((k.plain & 0xFF) == character && k.scan != 0x37 && k.scan != 0x4A && k.scan != 0x4E)
@@ -188,20 +207,24 @@ std::uint16_t kbd_text_word(std::uint8_t character, bool caps_lock) {
     return character;
 }
 
-std::uint16_t kbd_read() {
+std::uint16_t kbd_read()
+{
     std::uint16_t word = 0;
     take_key(true, true, word);
     return standard_form(word);
 }
 
-bool kbd_peek(std::uint16_t& key) {
+bool kbd_peek(std::uint16_t& key)
+{
     std::uint16_t word = 0;
-    if (!take_key(false, false, word)) return false;
+    if (!take_key(false, false, word))
+        return false;
     key = standard_form(word);
     return true;
 }
 
-std::uint16_t kbd_read_enhanced() {
+std::uint16_t kbd_read_enhanced()
+{
     std::uint16_t word = 0;
     take_key(true, true, word);
     return word;
@@ -209,7 +232,8 @@ std::uint16_t kbd_read_enhanced() {
 
 bool kbd_peek_enhanced(std::uint16_t& key) { return take_key(false, false, key); }
 
-std::uint8_t kbd_shift_flags() {
+std::uint8_t kbd_shift_flags()
+{
     poll();
     const key_buffer& k = the().kbd;
     return static_cast<std::uint8_t>(k.shift | (k.read_shift_valid ? k.read_shift : 0));
@@ -217,13 +241,16 @@ std::uint8_t kbd_shift_flags() {
 
 bool kbd_caps_lock() { return (the().kbd.shift & KBD_CAPS_LOCK) != 0; }
 
-void kbd_set_caps_lock(bool on) {
+void kbd_set_caps_lock(bool on)
+{
     std::uint8_t& s = the().kbd.shift;
     s = on ? (s | KBD_CAPS_LOCK) : (s & ~KBD_CAPS_LOCK);
 }
 
-int kbhit() {
-    if (the().kbd.pending_scan >= 0) return 1;
+int kbhit()
+{
+    if (the().kbd.pending_scan >= 0)
+        return 1;
     std::uint16_t word = 0;
     return take_key(false, false, word) ? 1 : 0;
 }

@@ -15,8 +15,14 @@ bool kbd_peek_enhanced(std::uint16_t& key);  // AH=11h
 
 // Shift state bits (BIOS data area 40h:17h).
 enum : std::uint8_t {
-    KBD_RIGHT_SHIFT = 0x01, KBD_LEFT_SHIFT = 0x02, KBD_CTRL = 0x04, KBD_ALT = 0x08,
-    KBD_SCROLL_LOCK = 0x10, KBD_NUM_LOCK = 0x20, KBD_CAPS_LOCK = 0x40, KBD_INSERT = 0x80,
+    KBD_RIGHT_SHIFT = 0x01,
+    KBD_LEFT_SHIFT = 0x02,
+    KBD_CTRL = 0x04,
+    KBD_ALT = 0x08,
+    KBD_SCROLL_LOCK = 0x10,
+    KBD_NUM_LOCK = 0x20,
+    KBD_CAPS_LOCK = 0x40,
+    KBD_INSERT = 0x80,
 };
 
 // Caps Lock in the BIOS data area: the emulated BIOS keeps its own, the

@@ -15,17 +15,23 @@ namespace {
 
 machine the_machine;
 
-adapter_kind adapter_from(const std::string& name) {
-    if (name == "vga") return adapter_kind::vga;
-    if (name == "ega") return adapter_kind::ega;
-    if (name == "cga") return adapter_kind::cga;
-    if (name == "hercules") return adapter_kind::hercules;
+adapter_kind adapter_from(const std::string& name)
+{
+    if (name == "vga")
+        return adapter_kind::vga;
+    if (name == "ega")
+        return adapter_kind::ega;
+    if (name == "cga")
+        return adapter_kind::cga;
+    if (name == "hercules")
+        return adapter_kind::hercules;
     return adapter_kind::svga;
 }
 
 // Local wall-clock time in ms since the epoch, so DOS time follows the
 // user's clock.
-long long local_now_ms() {
+long long local_now_ms()
+{
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);
@@ -35,55 +41,78 @@ long long local_now_ms() {
     return duration_cast<milliseconds>(now.time_since_epoch()).count() + offset_s * 1000;
 }
 
-void deliver_break() {
+void deliver_break()
+{
     machine& m = the_machine;
     m.break_pending = false;
     m.in_break = true;
     const int answer = m.break_handler ? m.break_handler() : 0;
     m.in_break = false;
-    if (answer == 0) throw program_exit{0};
+    if (answer == 0)
+        throw program_exit{0};
 }
 
 }  // namespace
 
 machine& the() { return the_machine; }
 
-void poll(bool /*console*/) {
+void poll(bool /*console*/)
+{
     machine& m = the_machine;
     for (const host_event& e : host_pump()) {
-        if (e.kind == host_event_kind::key || e.kind == host_event_kind::modifiers) m.kbd.read_shift_valid = false;
+        if (e.kind == host_event_kind::key || e.kind == host_event_kind::modifiers)
+            m.kbd.read_shift_valid = false;
         switch (e.kind) {
-        case host_event_kind::key: {
-            const std::uint8_t scan = e.scan & 0x7F;
-            // Caps Lock is the machine's own: the host's already shapes its text.
-            if (scan == 0x3A) break;
-            if (scan == 0x45) { m.kbd.shift ^= KBD_NUM_LOCK; break; }
-            if (scan == 0x46) { m.kbd.shift ^= KBD_SCROLL_LOCK; break; }
-            if (scan == 0x52 && !(e.mods & (HOST_MOD_CTRL | HOST_MOD_ALT))) m.kbd.shift ^= KBD_INSERT;
-            if (const std::uint16_t word = kbd_key_word(scan, e.mods)) kbd_push(word);
-            break;
-        }
-        case host_event_kind::text:
-            if (const std::uint16_t word = kbd_text_word(e.character, m.kbd.shift & KBD_CAPS_LOCK))
-                kbd_push(word);
-            break;
-        case host_event_kind::mouse_move:
-        case host_event_kind::mouse_button:
-            mouse_event(e);
-            break;
-        case host_event_kind::break_key: m.break_pending = true; break;
-        case host_event_kind::close: m.close_pending = true; break;
-        case host_event_kind::modifiers: break;
+            case host_event_kind::key: {
+                const std::uint8_t scan = e.scan & 0x7F;
+                // Caps Lock is the machine's own: the host's already shapes its text.
+                if (scan == 0x3A)
+                    break;
+                if (scan == 0x45) {
+                    m.kbd.shift ^= KBD_NUM_LOCK;
+                    break;
+                }
+                if (scan == 0x46) {
+                    m.kbd.shift ^= KBD_SCROLL_LOCK;
+                    break;
+                }
+                if (scan == 0x52 && !(e.mods & (HOST_MOD_CTRL | HOST_MOD_ALT)))
+                    m.kbd.shift ^= KBD_INSERT;
+                if (const std::uint16_t word = kbd_key_word(scan, e.mods))
+                    kbd_push(word);
+                break;
+            }
+            case host_event_kind::text:
+                if (const std::uint16_t word =
+                        kbd_text_word(e.character, m.kbd.shift & KBD_CAPS_LOCK))
+                    kbd_push(word);
+                break;
+            case host_event_kind::mouse_move:
+            case host_event_kind::mouse_button:
+                mouse_event(e);
+                break;
+            case host_event_kind::break_key:
+                m.break_pending = true;
+                break;
+            case host_event_kind::close:
+                m.close_pending = true;
+                break;
+            case host_event_kind::modifiers:
+                break;
         }
         if (e.kind == host_event_kind::key || e.kind == host_event_kind::modifiers) {
             std::uint8_t s = m.kbd.shift & ~(KBD_LEFT_SHIFT | KBD_CTRL | KBD_ALT);
-            if (e.mods & HOST_MOD_SHIFT) s |= KBD_LEFT_SHIFT;
-            if (e.mods & HOST_MOD_CTRL) s |= KBD_CTRL;
-            if (e.mods & HOST_MOD_ALT) s |= KBD_ALT;
+            if (e.mods & HOST_MOD_SHIFT)
+                s |= KBD_LEFT_SHIFT;
+            if (e.mods & HOST_MOD_CTRL)
+                s |= KBD_CTRL;
+            if (e.mods & HOST_MOD_ALT)
+                s |= KBD_ALT;
             m.kbd.shift = s;
         }
     }
-    if (m.in_break) return;
+    if (m.in_break)
+        return;
     if (m.close_pending) {
         m.close_pending = false;
         if (m.close_handler) {
@@ -94,10 +123,12 @@ void poll(bool /*console*/) {
             m.break_pending = true;
         }
     }
-    if (m.break_pending) deliver_break();
+    if (m.break_pending)
+        deliver_break();
 }
 
-void idle_poll(bool console) {
+void idle_poll(bool console)
+{
     poll(console);
     host_idle();
 }
@@ -106,13 +137,15 @@ void idle_poll(bool console) {
 
 using namespace pc;
 
-void pc_reset(const host_options& options) {
+void pc_reset(const host_options& options)
+{
     lpt_close_all();
     machine& m = the_machine;
     m = machine{};
     m.options = options;
     m.adapter = adapter_from(options.adapter);
-    for (auto& plane : m.vga.planes) plane.assign(plane_bytes, 0);
+    for (auto& plane : m.vga.planes)
+        plane.assign(plane_bytes, 0);
     m.vga.linear.assign(linear_bytes, 0);
     m.legacy.ram.assign(64 * 1024, 0);
     m.mouse.installed = options.mouse;
@@ -120,8 +153,10 @@ void pc_reset(const host_options& options) {
     m.clock_base_ms = local_now_ms();
 
     bool mono_text = options.text_mode == 7;
-    if (m.adapter == adapter_kind::hercules) mono_text = true;
-    if (m.adapter == adapter_kind::cga) mono_text = false;
+    if (m.adapter == adapter_kind::hercules)
+        mono_text = true;
+    if (m.adapter == adapter_kind::cga)
+        mono_text = false;
     set_mode(*find_mode(mono_text ? 0x07 : 0x03), true);
     mouse_reset_state();
 
@@ -129,7 +164,8 @@ void pc_reset(const host_options& options) {
         // An unchanged display keeps the host's last picture: scanning out
         // costs milliseconds, and idle polls ask for it every frame.
         dirty = the_machine.dirty || frame.pixels.empty();
-        if (!dirty) return;
+        if (!dirty)
+            return;
         pc_scanout(frame);
         the_machine.dirty = false;
     });
@@ -143,7 +179,8 @@ bool cpu_is_386() { return the_machine.options.cpu != "8086"; }
 
 int cpu_coprocessor_level() { return cpu_is_386() ? 3 : 0; }
 
-int pc_run(int argc, char** argv, int (*program_main)(int, char**)) {
+int pc_run(int argc, char** argv, int (*program_main)(int, char**))
+{
     host_options options;
     std::string error;
     if (!host_read_options(options, error)) {

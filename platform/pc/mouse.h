@@ -11,8 +11,8 @@
 // counts cleared, default arrow shape, page 0.
 std::uint16_t mouse_reset(std::uint16_t* buttons = nullptr);
 
-void mouse_show();   // AX=1: show counter + 1 (never above 0); shown at 0
-void mouse_hide();   // AX=2: show counter - 1
+void mouse_show();  // AX=1: show counter + 1 (never above 0); shown at 0
+void mouse_hide();  // AX=2: show counter - 1
 
 // AX=3: position and buttons held (bit 0 left, 1 right, 2 middle).
 void mouse_get_state(std::int16_t& x, std::int16_t& y, std::uint16_t& buttons);

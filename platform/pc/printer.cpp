@@ -8,10 +8,12 @@
 
 namespace pc {
 
-void lpt_close_all() {
+void lpt_close_all()
+{
     machine& m = the();
     for (auto& f : m.lpt_files) {
-        if (f) std::fclose(f);
+        if (f)
+            std::fclose(f);
         f = nullptr;
     }
 }
@@ -20,8 +22,10 @@ void lpt_close_all() {
 
 using namespace pc;
 
-std::uint8_t lpt_print_char(std::uint16_t port, std::uint8_t byte) {
-    if (port > 1) return 0x01;
+std::uint8_t lpt_print_char(std::uint16_t port, std::uint8_t byte)
+{
+    if (port > 1)
+        return 0x01;
     machine& m = the();
     if (m.lpt_sinks[port]) {
         m.lpt_sinks[port](byte);
@@ -31,13 +35,17 @@ std::uint8_t lpt_print_char(std::uint16_t port, std::uint8_t byte) {
     if (!f) {
         const std::string& path = port == 0 ? m.options.lpt1 : m.options.lpt2;
         f = std::fopen(path.c_str(), "ab");
-        if (!f) return LPT_STATUS_IO_ERROR;
+        if (!f)
+            return LPT_STATUS_IO_ERROR;
     }
-    if (std::fputc(byte, f) == EOF) return LPT_STATUS_IO_ERROR;
+    if (std::fputc(byte, f) == EOF)
+        return LPT_STATUS_IO_ERROR;
     return LPT_STATUS_OK;
 }
 
-void lpt_set_sink(std::uint16_t port, std::function<void(std::uint8_t)> sink) {
-    if (port > 1) return;
+void lpt_set_sink(std::uint16_t port, std::function<void(std::uint8_t)> sink)
+{
+    if (port > 1)
+        return;
     the().lpt_sinks[port] = std::move(sink);
 }

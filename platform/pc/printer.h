@@ -7,8 +7,8 @@
 #include <functional>
 
 enum : std::uint8_t {
-    LPT_STATUS_OK = 0x90,         // selected, not busy
-    LPT_STATUS_IO_ERROR = 0x08,   // the file could not be written
+    LPT_STATUS_OK = 0x90,        // selected, not busy
+    LPT_STATUS_IO_ERROR = 0x08,  // the file could not be written
 };
 
 // AH=00h: print one byte on port 0 (LPT1) or 1 (LPT2); answers the status.

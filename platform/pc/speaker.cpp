@@ -3,9 +3,12 @@
 
 #include "platform/host/host.h"
 
-void speaker_tone(unsigned frequency_hz) {
-    if (frequency_hz == 0) host_silence();
-    else host_tone(static_cast<int>(frequency_hz));
+void speaker_tone(unsigned frequency_hz)
+{
+    if (frequency_hz == 0)
+        host_silence();
+    else
+        host_tone(static_cast<int>(frequency_hz));
 }
 
 void speaker_off() { host_silence(); }

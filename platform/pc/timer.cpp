@@ -3,13 +3,15 @@
 
 #include "platform/pc/machine.h"
 
-void pit_delay_ms(std::uint32_t ms) {
+void pit_delay_ms(std::uint32_t ms)
+{
     pc::poll();
     host_delay_ms(ms);
     pc::poll();
 }
 
-std::uint32_t pit_bios_ticks() {
+std::uint32_t pit_bios_ticks()
+{
     pc::poll();
     const long long now = pc::the().clock_base_ms + static_cast<long long>(host_now_ms());
     const long long since_midnight = now % 86400000LL;

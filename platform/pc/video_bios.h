@@ -38,18 +38,18 @@ void bios_set_dac_block(std::uint16_t first, std::uint16_t count, const std::uin
 // active display in BL (8 colour, 7 monochrome); others leave AL=00h.
 struct bios_display_combination {
     std::uint8_t al;
-    std::uint8_t bl;   // active display code
-    std::uint8_t bh;   // alternate display code
+    std::uint8_t bl;  // active display code
+    std::uint8_t bh;  // alternate display code
 };
 bios_display_combination bios_read_display_combination();
 
 // AH=12h BL=10h: EGA information. An EGA or VGA answers its memory size in
 // BL and fills BH, CX; other adapters leave BL at 10h.
 struct bios_ega_info {
-    std::uint8_t bh;   // 0 colour, 1 monochrome
-    std::uint8_t bl;   // memory: 0 64K ... 3 256K; 10h when unsupported
-    std::uint8_t ch;   // feature bits
-    std::uint8_t cl;   // switch settings
+    std::uint8_t bh;  // 0 colour, 1 monochrome
+    std::uint8_t bl;  // memory: 0 64K ... 3 256K; 10h when unsupported
+    std::uint8_t ch;  // feature bits
+    std::uint8_t cl;  // switch settings
 };
 bios_ega_info bios_get_ega_info();
 

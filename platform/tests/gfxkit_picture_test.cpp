@@ -14,9 +14,11 @@ namespace {
 using namespace pc_test;
 using bytes = std::vector<std::uint8_t>;
 
-bytes from_hex(const char* hex) {
+bytes from_hex(const char* hex)
+{
     bytes out;
-    for (const char* p = hex; p[0] && p[1]; p += 2) out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(p, 2), nullptr, 16)));
+    for (const char* p = hex; p[0] && p[1]; p += 2)
+        out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(p, 2), nullptr, 16)));
     return out;
 }
 
@@ -26,19 +28,27 @@ const bytes small_gif = from_hex(
 
 // 3x9 interlaced; row y is (28 y, 0, 255 - 28 y) on every column.
 const bytes interlaced_gif = from_hex(
-    "47494638396103000900f30000e0001fc4003ba800578c007370008f5400ab3800c71c00e30000ff0000000000000000000000"
+    "47494638396103000900f30000e0001fc4003ba800578c007370008f5400ab3800c71c00e30000ff00000000000000"
+    "00000000"
     "0000000000000000000021f90400000000002c000000000300090040040d104940893558e8c38b1f602046003b");
 
 // 4x3 PCX, 8 bits: pixel (x, y) = 50 x + 7 y; palette entry i = (i, 255 - i, 3 i mod 256).
-bytes small_pcx() {
+bytes small_pcx()
+{
     bytes b(128, 0);
-    b[0] = 0x0A; b[1] = 5; b[2] = 1; b[3] = 8;
-    b[8] = 3; b[10] = 2;           // xmax 3, ymax 2
-    b[65] = 1; b[66] = 4;          // one plane, 4 bytes a line
+    b[0] = 0x0A;
+    b[1] = 5;
+    b[2] = 1;
+    b[3] = 8;
+    b[8] = 3;
+    b[10] = 2;  // xmax 3, ymax 2
+    b[65] = 1;
+    b[66] = 4;  // one plane, 4 bytes a line
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) {
             const auto v = static_cast<std::uint8_t>(50 * x + 7 * y);
-            if (v >= 0xC0) b.push_back(0xC1);
+            if (v >= 0xC0)
+                b.push_back(0xC1);
             b.push_back(v);
         }
     b.push_back(0x0C);
@@ -51,34 +61,42 @@ bytes small_pcx() {
 }
 
 // A colour as the 6-bit DAC shows it.
-std::uint32_t dac(int r, int g, int b) {
+std::uint32_t dac(int r, int g, int b)
+{
     auto six = [](int c) { return static_cast<std::uint32_t>(((c >> 2) << 2) | (c >> 6)); };
     return six(r) << 16 | six(g) << 8 | six(b);
 }
 
 class Pictures : public PcTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         start(options("svga"));
         gfx_set_mode(19);
     }
 };
 
-TEST_F(Pictures, GifPixelsAndColours) {
+TEST_F(Pictures, GifPixelsAndColours)
+{
     ASSERT_EQ(gfx_show_picture(gfx_picture_kind::gif, small_gif.data(), small_gif.size()), 0);
     const std::uint32_t colours[4] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
     const host_frame f = scan();
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(rgb_at(f, x, y), colours[(x + y) % 4]) << x << "," << y;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(rgb_at(f, x, y), colours[(x + y) % 4]) << x << "," << y;
 }
 
-TEST_F(Pictures, InterlacedGifRowsInPlace) {
-    ASSERT_EQ(gfx_show_picture(gfx_picture_kind::gif, interlaced_gif.data(), interlaced_gif.size()), 0);
+TEST_F(Pictures, InterlacedGifRowsInPlace)
+{
+    ASSERT_EQ(gfx_show_picture(gfx_picture_kind::gif, interlaced_gif.data(), interlaced_gif.size()),
+              0);
     const host_frame f = scan();
-    for (int y = 0; y < 9; ++y) EXPECT_EQ(rgb_at(f, 2, y), dac(28 * y, 0, 255 - 28 * y)) << y;
+    for (int y = 0; y < 9; ++y)
+        EXPECT_EQ(rgb_at(f, 2, y), dac(28 * y, 0, 255 - 28 * y)) << y;
 }
 
-TEST_F(Pictures, PcxPixelsAndColours) {
+TEST_F(Pictures, PcxPixelsAndColours)
+{
     const bytes pcx = small_pcx();
     ASSERT_EQ(gfx_show_picture(gfx_picture_kind::pcx, pcx.data(), pcx.size()), 0);
     const host_frame f = scan();
@@ -89,14 +107,16 @@ TEST_F(Pictures, PcxPixelsAndColours) {
         }
 }
 
-TEST_F(Pictures, SixteenColourModeUsesTheLowColours) {
+TEST_F(Pictures, SixteenColourModeUsesTheLowColours)
+{
     gfx_set_mode(18);
     ASSERT_EQ(gfx_show_picture(gfx_picture_kind::gif, small_gif.data(), small_gif.size()), 0);
     EXPECT_EQ(rgb_at(scan(), 1, 0), 0xFF0000u);
     EXPECT_EQ(rgb_at(scan(), 3, 0), 0x0000FFu);
 }
 
-TEST_F(Pictures, CutShortShowsWhatIsThere) {
+TEST_F(Pictures, CutShortShowsWhatIsThere)
+{
     // Every prefix: never a crash; once the image descriptor is in, shown.
     for (std::size_t n = 0; n < small_gif.size(); ++n) {
         const int r = gfx_show_picture(gfx_picture_kind::gif, small_gif.data(), n);
@@ -115,12 +135,13 @@ TEST_F(Pictures, CutShortShowsWhatIsThere) {
     EXPECT_EQ(f.pixels[320 + 1], 0);
 }
 
-TEST_F(Pictures, DamagedHeadersAreRefused) {
+TEST_F(Pictures, DamagedHeadersAreRefused)
+{
     bytes huge = small_pcx();
-    huge[8] = huge[9] = 0xFF;           // 65536 pixels wide
+    huge[8] = huge[9] = 0xFF;  // 65536 pixels wide
     EXPECT_EQ(gfx_show_picture(gfx_picture_kind::pcx, huge.data(), huge.size()), 2);
     bytes gif = small_gif;
-    gif[26 + 5] = gif[26 + 6] = 0xFF;   // image 65535 wide
+    gif[26 + 5] = gif[26 + 6] = 0xFF;  // image 65535 wide
     EXPECT_EQ(gfx_show_picture(gfx_picture_kind::gif, gif.data(), gif.size()), 2);
     gif = small_gif;
     gif[0] = 'J';
@@ -128,10 +149,12 @@ TEST_F(Pictures, DamagedHeadersAreRefused) {
     EXPECT_EQ(gfx_show_picture(gfx_picture_kind::gif, small_pcx().data(), small_pcx().size()), 2);
 }
 
-TEST_F(Pictures, FilesAndTheHeaderReader) {
+TEST_F(Pictures, FilesAndTheHeaderReader)
+{
     const std::string path = temp_path("p.pcx");
     const bytes pcx = small_pcx();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(pcx.data()), static_cast<std::streamsize>(pcx.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(pcx.data()), static_cast<std::streamsize>(pcx.size()));
     std::uint8_t header[128];
     ASSERT_EQ(gfx_read_pcx_header(path.c_str(), header), 0);
     EXPECT_EQ(header[3], 8);

@@ -9,13 +9,15 @@
 namespace {
 
 // ctest runs tests in parallel: each test gets its own files.
-std::string temp_path(const std::string& name) {
+std::string temp_path(const std::string& name)
+{
     return std::string(SUITE_BINARY_DIR) + "/host_test_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
 }
 
 // Starts the headless host with a script written from `text`.
-void start_headless(const std::string& script_text, int fps = 20) {
+void start_headless(const std::string& script_text, int fps = 20)
+{
     host_options o;
     o.backend = "headless";
     o.fps = fps;
@@ -29,14 +31,16 @@ void start_headless(const std::string& script_text, int fps = 20) {
 
 class HostHeadless : public ::testing::Test {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         host_set_scanout(nullptr);
         host_set_frame_hook(nullptr);
         host_stop();
     }
 };
 
-TEST_F(HostHeadless, LongDelayCostsNoWallTime) {
+TEST_F(HostHeadless, LongDelayCostsNoWallTime)
+{
     start_headless("");
     const auto wall = std::chrono::steady_clock::now();
     const auto before = host_now_ms();
@@ -45,7 +49,8 @@ TEST_F(HostHeadless, LongDelayCostsNoWallTime) {
     EXPECT_LT(std::chrono::steady_clock::now() - wall, std::chrono::milliseconds(500));
 }
 
-TEST_F(HostHeadless, EventsArriveAtTheirTime) {
+TEST_F(HostHeadless, EventsArriveAtTheirTime)
+{
     start_headless("100 key f1\n250 move 30 40\n250 move 10 45\n300 down left\n");
     EXPECT_TRUE(host_pump().empty());
     host_delay_ms(99);
@@ -69,7 +74,8 @@ TEST_F(HostHeadless, EventsArriveAtTheirTime) {
     EXPECT_EQ(ev[2].y, 45);
 }
 
-TEST_F(HostHeadless, ModifiedKeyHoldsItsModifiers) {
+TEST_F(HostHeadless, ModifiedKeyHoldsItsModifiers)
+{
     start_headless("0 key ctrl+left\n");
     auto ev = host_pump();
     ASSERT_EQ(ev.size(), 3u);
@@ -81,7 +87,8 @@ TEST_F(HostHeadless, ModifiedKeyHoldsItsModifiers) {
     EXPECT_EQ(host_modifiers(), 0);
 }
 
-TEST_F(HostHeadless, ClosesTenMinutesInOnceTheScriptIsDone) {
+TEST_F(HostHeadless, ClosesTenMinutesInOnceTheScriptIsDone)
+{
     start_headless("1000 key a\n");
     host_delay_ms(10 * 60 * 1000 - 1);
     auto ev = host_pump();
@@ -94,7 +101,8 @@ TEST_F(HostHeadless, ClosesTenMinutesInOnceTheScriptIsDone) {
     EXPECT_TRUE(host_pump().empty());  // once
 }
 
-TEST_F(HostHeadless, BadScriptStopsTheStartWithTheLine) {
+TEST_F(HostHeadless, BadScriptStopsTheStartWithTheLine)
+{
     host_options o;
     o.backend = "headless";
     o.script = temp_path("bad.txt");
@@ -109,7 +117,8 @@ TEST_F(HostHeadless, BadScriptStopsTheStartWithTheLine) {
     EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
 }
 
-TEST_F(HostHeadless, PresentsNoCloserThanTheFrameRate) {
+TEST_F(HostHeadless, PresentsNoCloserThanTheFrameRate)
+{
     for (int fps : {20, 7, 1000}) {
         start_headless("", fps);
         std::vector<std::uint64_t> times;
@@ -138,7 +147,8 @@ TEST_F(HostHeadless, PresentsNoCloserThanTheFrameRate) {
     }
 }
 
-TEST_F(HostHeadless, IdlePollsPacePassesThatChangeThePicture) {
+TEST_F(HostHeadless, IdlePollsPacePassesThatChangeThePicture)
+{
     start_headless("");
     bool changed = false;
     std::vector<std::uint64_t> times;
@@ -154,22 +164,26 @@ TEST_F(HostHeadless, IdlePollsPacePassesThatChangeThePicture) {
         host_idle();
     }
     ASSERT_EQ(times.size(), 21u);
-    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_EQ(times[i] - times[i - 1], 50u) << i;
+    for (std::size_t i = 1; i < times.size(); ++i)
+        EXPECT_EQ(times[i] - times[i - 1], 50u) << i;
     // A quiet screen: idle polls move the clock on briefly and show nothing.
     const auto before = host_now_ms();
-    for (int i = 0; i < 50; ++i) host_idle();
+    for (int i = 0; i < 50; ++i)
+        host_idle();
     EXPECT_EQ(times.size(), 21u);
     EXPECT_GT(host_now_ms(), before);
     EXPECT_LE(host_now_ms() - before, 50u * 20u);
     // The first change after a quiet spell is shown within a frame interval.
     changed = true;
     const auto drawn = host_now_ms();
-    while (times.size() == 21u && host_now_ms() < drawn + 1000) host_idle();
+    while (times.size() == 21u && host_now_ms() < drawn + 1000)
+        host_idle();
     ASSERT_EQ(times.size(), 22u);
     EXPECT_LE(times.back() - drawn, 50u);
 }
 
-TEST_F(HostHeadless, UnchangedPictureIsNotShownAgain) {
+TEST_F(HostHeadless, UnchangedPictureIsNotShownAgain)
+{
     start_headless("");
     int shown = 0;
     bool changed = true;
@@ -181,14 +195,16 @@ TEST_F(HostHeadless, UnchangedPictureIsNotShownAgain) {
         f.pixels = {0};
     });
     host_set_frame_hook([&](const host_frame&) { ++shown; });
-    for (int i = 0; i < 5; ++i) host_present();
+    for (int i = 0; i < 5; ++i)
+        host_present();
     EXPECT_EQ(shown, 1);
     changed = true;
     host_present();
     EXPECT_EQ(shown, 2);
 }
 
-TEST_F(HostHeadless, ScriptScreenshotAndExitScreenshot) {
+TEST_F(HostHeadless, ScriptScreenshotAndExitScreenshot)
+{
     const std::string shot = temp_path("shot.png"), last = temp_path("last.png");
     std::remove(shot.c_str());
     std::remove(last.c_str());

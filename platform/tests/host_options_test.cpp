@@ -7,21 +7,24 @@
 namespace {
 
 const char* const all_vars[] = {
-    "PCHOST_BACKEND", "PCHOST_SCALE", "PCHOST_FULLSCREEN", "PCHOST_FPS", "PCHOST_ADAPTER",
-    "PCHOST_MONO", "PCHOST_TEXTMODE", "PCHOST_CHIPSET", "PCHOST_MOUSE", "PCHOST_CPU",
-    "PCHOST_MEMORY", "PCHOST_LPT1", "PCHOST_LPT2", "PCHOST_SCRIPT", "PCHOST_SCREENSHOT",
+    "PCHOST_BACKEND", "PCHOST_SCALE",    "PCHOST_FULLSCREEN", "PCHOST_FPS",    "PCHOST_ADAPTER",
+    "PCHOST_MONO",    "PCHOST_TEXTMODE", "PCHOST_CHIPSET",    "PCHOST_MOUSE",  "PCHOST_CPU",
+    "PCHOST_MEMORY",  "PCHOST_LPT1",     "PCHOST_LPT2",       "PCHOST_SCRIPT", "PCHOST_SCREENSHOT",
 };
 
 class HostOptions : public ::testing::Test {
 protected:
     void SetUp() override { clear(); }
     void TearDown() override { clear(); }
-    static void clear() {
-        for (const char* v : all_vars) unsetenv(v);
+    static void clear()
+    {
+        for (const char* v : all_vars)
+            unsetenv(v);
     }
 };
 
-TEST_F(HostOptions, DefaultsWithNothingSet) {
+TEST_F(HostOptions, DefaultsWithNothingSet)
+{
     host_options o;
     o.fps = 99;
     std::string error;
@@ -35,7 +38,8 @@ TEST_F(HostOptions, DefaultsWithNothingSet) {
     EXPECT_EQ(o.lpt1, "lpt1.prn");
 }
 
-TEST_F(HostOptions, GoodValuesAreRead) {
+TEST_F(HostOptions, GoodValuesAreRead)
+{
     setenv("PCHOST_BACKEND", "headless", 1);
     setenv("PCHOST_SCALE", "3", 1);
     setenv("PCHOST_FULLSCREEN", "1", 1);
@@ -70,17 +74,30 @@ TEST_F(HostOptions, GoodValuesAreRead) {
     EXPECT_EQ(o.screenshot, "end.png");
 }
 
-TEST_F(HostOptions, BadValuesNameTheVariable) {
+TEST_F(HostOptions, BadValuesNameTheVariable)
+{
     const struct {
         const char* var;
         const char* value;
     } cases[] = {
-        {"PCHOST_BACKEND", "x11"}, {"PCHOST_SCALE", "0"}, {"PCHOST_SCALE", "9"},
-        {"PCHOST_SCALE", "2x"}, {"PCHOST_FULLSCREEN", "yes"}, {"PCHOST_FPS", "0"},
-        {"PCHOST_FPS", ""}, {"PCHOST_FPS", " 20"}, {"PCHOST_ADAPTER", "VGA"},
-        {"PCHOST_MONO", "2"}, {"PCHOST_TEXTMODE", "2"}, {"PCHOST_CHIPSET", "-1"},
-        {"PCHOST_MOUSE", "on"}, {"PCHOST_CPU", "486"}, {"PCHOST_MEMORY", "lots"},
-        {"PCHOST_MEMORY", "99999999999"}, {"PCHOST_LPT1", ""}, {"PCHOST_SCREENSHOT", ""},
+        {"PCHOST_BACKEND", "x11"},
+        {"PCHOST_SCALE", "0"},
+        {"PCHOST_SCALE", "9"},
+        {"PCHOST_SCALE", "2x"},
+        {"PCHOST_FULLSCREEN", "yes"},
+        {"PCHOST_FPS", "0"},
+        {"PCHOST_FPS", ""},
+        {"PCHOST_FPS", " 20"},
+        {"PCHOST_ADAPTER", "VGA"},
+        {"PCHOST_MONO", "2"},
+        {"PCHOST_TEXTMODE", "2"},
+        {"PCHOST_CHIPSET", "-1"},
+        {"PCHOST_MOUSE", "on"},
+        {"PCHOST_CPU", "486"},
+        {"PCHOST_MEMORY", "lots"},
+        {"PCHOST_MEMORY", "99999999999"},
+        {"PCHOST_LPT1", ""},
+        {"PCHOST_SCREENSHOT", ""},
         // A script drives only the headless host.
         {"PCHOST_SCRIPT", "keys.txt"},
     };

@@ -9,16 +9,20 @@
 
 namespace {
 
-std::string temp_path(const std::string& name) {
+std::string temp_path(const std::string& name)
+{
     return std::string(SUITE_BINARY_DIR) + "/host_png_" + name;
 }
 
-TEST(HostPng, RoundTripKeepsIndicesAndPalette) {
+TEST(HostPng, RoundTripKeepsIndicesAndPalette)
+{
     host_frame f;
     f.width = 7;
     f.height = 3;
-    for (int i = 0; i < 21; ++i) f.pixels.push_back(static_cast<std::uint8_t>(i * 12));
-    for (int i = 0; i < 256; ++i) f.palette[i] = static_cast<std::uint32_t>(i * 0x010203) & 0xFFFFFFu;
+    for (int i = 0; i < 21; ++i)
+        f.pixels.push_back(static_cast<std::uint8_t>(i * 12));
+    for (int i = 0; i < 256; ++i)
+        f.palette[i] = static_cast<std::uint32_t>(i * 0x010203) & 0xFFFFFFu;
     f.palette[255] = 0xFEDCBAu;
     const auto path = temp_path("round.png");
     std::string error;
@@ -34,11 +38,12 @@ TEST(HostPng, RoundTripKeepsIndicesAndPalette) {
     EXPECT_EQ(img.colormap_entries, 256u);
     img.format = PNG_FORMAT_RGB_COLORMAP;
     std::vector<png_byte> indices(PNG_IMAGE_SIZE(img)), colours(PNG_IMAGE_COLORMAP_SIZE(img));
-    ASSERT_TRUE(png_image_finish_read(&img, nullptr, indices.data(), 0, colours.data())) << img.message;
+    ASSERT_TRUE(png_image_finish_read(&img, nullptr, indices.data(), 0, colours.data()))
+        << img.message;
     for (int i = 0; i < 21; ++i) {
         const int idx = indices[static_cast<std::size_t>(i)];
-        const std::uint32_t rgb = (std::uint32_t{colours[idx * 3]} << 16) | (colours[idx * 3 + 1] << 8) |
-                                  colours[idx * 3 + 2];
+        const std::uint32_t rgb = (std::uint32_t{colours[idx * 3]} << 16) |
+                                  (colours[idx * 3 + 1] << 8) | colours[idx * 3 + 2];
         EXPECT_EQ(rgb, f.palette[f.pixels[static_cast<std::size_t>(i)]]) << i;
     }
 
@@ -47,10 +52,12 @@ TEST(HostPng, RoundTripKeepsIndicesAndPalette) {
     EXPECT_EQ(back.width, 7);
     EXPECT_EQ(back.height, 3);
     EXPECT_EQ(back.pixels, f.pixels);
-    for (int i = 0; i < 256; ++i) EXPECT_EQ(back.palette[i], f.palette[i]) << i;
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(back.palette[i], f.palette[i]) << i;
 }
 
-TEST(HostPng, RefusesWhatItCannotWriteOrRead) {
+TEST(HostPng, RefusesWhatItCannotWriteOrRead)
+{
     std::string error;
     host_frame empty;
     EXPECT_FALSE(host_write_png(empty, temp_path("empty.png"), error));

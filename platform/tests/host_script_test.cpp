@@ -11,7 +11,8 @@ struct good_case {
     std::uint8_t scan, mods, character;
 };
 
-TEST(HostScript, ParsesEachEventForm) {
+TEST(HostScript, ParsesEachEventForm)
+{
     const good_case cases[] = {
         {"10 key f3", host_event_kind::key, 0x3D, 0, 0},
         {"10 key alt+f3", host_event_kind::key, 0x3D, HOST_MOD_ALT, 0},
@@ -42,17 +43,17 @@ TEST(HostScript, ParsesEachEventForm) {
     }
 }
 
-TEST(HostScript, WholeScriptKeepsOrderAndArguments) {
-    const char* text =
-        "# a comment line\n"
-        "\n"
-        "0 move 100 50   # pointer to the centre\n"
-        "20 down left\r\n"
-        "20 up right\n"
-        "30 text Hé #1\n"
-        "40 screenshot out.png\n"
-        "50 break\n"
-        "60 close\n";
+TEST(HostScript, WholeScriptKeepsOrderAndArguments)
+{
+    const char* text = "# a comment line\n"
+                       "\n"
+                       "0 move 100 50   # pointer to the centre\n"
+                       "20 down left\r\n"
+                       "20 up right\n"
+                       "30 text Hé #1\n"
+                       "40 screenshot out.png\n"
+                       "50 break\n"
+                       "60 close\n";
     std::vector<script_event> ev;
     std::string error;
     ASSERT_TRUE(script_parse(text, ev, error)) << error;
@@ -79,7 +80,8 @@ TEST(HostScript, WholeScriptKeepsOrderAndArguments) {
     EXPECT_EQ(ev[10].event.kind, host_event_kind::close);
 }
 
-TEST(HostScript, MalformedLinesNameTheirLine) {
+TEST(HostScript, MalformedLinesNameTheirLine)
+{
     const struct {
         const char* text;
         const char* starts;
@@ -112,7 +114,8 @@ TEST(HostScript, MalformedLinesNameTheirLine) {
     }
 }
 
-TEST(HostKeys, CodePage437FromUnicode) {
+TEST(HostKeys, CodePage437FromUnicode)
+{
     std::vector<std::uint8_t> out;
     // Ç 128, ü 129, ½ 171, ░ 176, α 224, ² 253 (dropped: 252-255 are never typed), ™ (none).
     ASSERT_TRUE(host_keys::cp437_from_utf8("A\u00c7\u00fc\u00bd\u2591\u03b1\u00b2\u2122~", out));

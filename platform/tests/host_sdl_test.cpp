@@ -13,7 +13,8 @@ namespace {
 
 class HostSdl : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         host_options o;
         o.backend = "sdl";
         o.scale = 2;
@@ -29,12 +30,14 @@ protected:
         host_present();
         host_pump();  // drop the window's own events
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         host_set_scanout(nullptr);
         host_stop();
     }
 
-    static void key(SDL_Scancode code, SDL_Keycode sym, Uint16 mod, bool down = true) {
+    static void key(SDL_Scancode code, SDL_Keycode sym, Uint16 mod, bool down = true)
+    {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
@@ -43,7 +46,8 @@ protected:
         e.key.keysym.mod = mod;
         SDL_PushEvent(&e);
     }
-    static void text(const char* utf8) {
+    static void text(const char* utf8)
+    {
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
         std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
@@ -51,29 +55,39 @@ protected:
     }
 };
 
-std::string describe(const host_event& e) {
+std::string describe(const host_event& e)
+{
     switch (e.kind) {
-    case host_event_kind::key: return "key " + std::to_string(e.scan) + " " + std::to_string(e.mods);
-    case host_event_kind::text: return "text " + std::to_string(e.character);
-    case host_event_kind::mouse_move: return "move " + std::to_string(e.x) + " " + std::to_string(e.y);
-    case host_event_kind::mouse_button:
-        return std::string(e.down ? "down " : "up ") + std::to_string(e.button) + " " + std::to_string(e.x) + " " +
-               std::to_string(e.y);
-    case host_event_kind::break_key: return "break";
-    case host_event_kind::close: return "close";
-    case host_event_kind::modifiers: return "mods " + std::to_string(e.mods);
+        case host_event_kind::key:
+            return "key " + std::to_string(e.scan) + " " + std::to_string(e.mods);
+        case host_event_kind::text:
+            return "text " + std::to_string(e.character);
+        case host_event_kind::mouse_move:
+            return "move " + std::to_string(e.x) + " " + std::to_string(e.y);
+        case host_event_kind::mouse_button:
+            return std::string(e.down ? "down " : "up ") + std::to_string(e.button) + " " +
+                   std::to_string(e.x) + " " + std::to_string(e.y);
+        case host_event_kind::break_key:
+            return "break";
+        case host_event_kind::close:
+            return "close";
+        case host_event_kind::modifiers:
+            return "mods " + std::to_string(e.mods);
     }
     return "?";
 }
 
-std::vector<std::string> pumped() {
+std::vector<std::string> pumped()
+{
     std::vector<std::string> out;
     for (const auto& e : host_pump())
-        if (e.kind != host_event_kind::mouse_move || e.x || e.y) out.push_back(describe(e));
+        if (e.kind != host_event_kind::mouse_move || e.x || e.y)
+            out.push_back(describe(e));
     return out;
 }
 
-TEST_F(HostSdl, KeysBecomeScanCodesOrText) {
+TEST_F(HostSdl, KeysBecomeScanCodesOrText)
+{
     key(SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE);
     key(SDL_SCANCODE_A, SDLK_a, KMOD_NONE);  // types: the text follows
     text("a");
@@ -90,17 +104,19 @@ TEST_F(HostSdl, KeysBecomeScanCodesOrText) {
     key(SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NONE);  // Num Lock off: an arrow
     key(SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM);   // on: a digit, as text
     text("8");
-    key(SDL_SCANCODE_Q, SDLK_a, KMOD_LCTRL);       // a French layout's A key
+    key(SDL_SCANCODE_Q, SDLK_a, KMOD_LCTRL);  // a French layout's A key
     key(SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_NONE, false);
-    text("\u00fc\u00b2");                          // ü is 129; 253 is never typed
+    text("\u00fc\u00b2");  // ü is 129; 253 is never typed
     const std::vector<std::string> want = {
-        "key 59 0", "text 97", "mods 1", "key 15 1", "mods 0", "mods 2", "key 25 2", "key 72 2", "break",
-        "mods 0", "mods 4", "key 61 4", "mods 0", "key 72 0", "text 56", "mods 2", "key 30 2", "mods 0", "text 129",
+        "key 59 0", "text 97", "mods 1",   "key 15 1", "mods 0",   "mods 2", "key 25 2",
+        "key 72 2", "break",   "mods 0",   "mods 4",   "key 61 4", "mods 0", "key 72 0",
+        "text 56",  "mods 2",  "key 30 2", "mods 0",   "text 129",
     };
     EXPECT_EQ(pumped(), want);
 }
 
-TEST_F(HostSdl, MouseIsInTheEmulatedScreensPixels) {
+TEST_F(HostSdl, MouseIsInTheEmulatedScreensPixels)
+{
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.x = 640;
@@ -115,11 +131,13 @@ TEST_F(HostSdl, MouseIsInTheEmulatedScreensPixels) {
     b.button.x = 2;
     b.button.y = 275;  // row 100 of 350 spans window rows 275-277
     SDL_PushEvent(&b);
-    const std::vector<std::string> want = {"move 320 175", "move 639 349", "move 1 100", "down 1 1 100"};
+    const std::vector<std::string> want = {"move 320 175", "move 639 349", "move 1 100",
+                                           "down 1 1 100"};
     EXPECT_EQ(pumped(), want);
 }
 
-TEST_F(HostSdl, WindowCloseIsACloseEvent) {
+TEST_F(HostSdl, WindowCloseIsACloseEvent)
+{
     SDL_Event e{};
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
@@ -128,14 +146,16 @@ TEST_F(HostSdl, WindowCloseIsACloseEvent) {
 
 // Without a display SDL would fall back to an invisible window that waits
 // for keys forever: the start fails with a clear message instead.
-TEST(HostSdlStart, NoDisplayIsAnError) {
+TEST(HostSdlStart, NoDisplayIsAnError)
+{
     const char* names[] = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
     std::string saved[3];
     bool had[3];
     for (int i = 0; i < 3; ++i) {
         const char* v = std::getenv(names[i]);
         had[i] = v != nullptr;
-        if (v) saved[i] = v;
+        if (v)
+            saved[i] = v;
         unsetenv(names[i]);
     }
     host_options o;
@@ -144,10 +164,12 @@ TEST(HostSdlStart, NoDisplayIsAnError) {
     EXPECT_FALSE(host_start(o, error));
     EXPECT_NE(error.find("display"), std::string::npos) << error;
     for (int i = 0; i < 3; ++i)
-        if (had[i]) setenv(names[i], saved[i].c_str(), 1);
+        if (had[i])
+            setenv(names[i], saved[i].c_str(), 1);
 }
 
-TEST(HostSignals, InterruptReachesTheNextPollAsBreak) {
+TEST(HostSignals, InterruptReachesTheNextPollAsBreak)
+{
     host_options o;
     o.backend = "headless";
     std::string error;

@@ -7,18 +7,22 @@
 namespace {
 
 // Rising edges in one second of samples give the frequency heard.
-int rising_edges(const std::vector<std::int16_t>& s) {
+int rising_edges(const std::vector<std::int16_t>& s)
+{
     int n = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) n += s[i - 1] < 0 && s[i] > 0;
+    for (std::size_t i = 1; i < s.size(); ++i)
+        n += s[i - 1] < 0 && s[i] > 0;
     return n;
 }
 
-TEST(HostSound, SquareWaveAtTheProgrammedFrequency) {
+TEST(HostSound, SquareWaveAtTheProgrammedFrequency)
+{
     for (int hz : {37, 440, 1000, 3520}) {
         square_wave v;
         std::vector<std::int16_t> s(44100);
         // In the audio device's small buffers, as it asks for them.
-        for (int at = 0; at < 44100; at += 441) v.fill(s.data() + at, 441, hz);
+        for (int at = 0; at < 44100; at += 441)
+            v.fill(s.data() + at, 441, hz);
         EXPECT_NEAR(rising_edges(s), hz, 1) << hz;
         int high = 0;
         for (auto x : s) {
@@ -29,7 +33,8 @@ TEST(HostSound, SquareWaveAtTheProgrammedFrequency) {
     }
 }
 
-TEST(HostSound, SilenceAndInaudibleTones) {
+TEST(HostSound, SilenceAndInaudibleTones)
+{
     for (int hz : {0, -5, 25000, 1193180}) {
         square_wave v;
         std::vector<std::int16_t> s(1000, 7);

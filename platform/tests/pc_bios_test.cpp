@@ -15,16 +15,17 @@ struct adapter_case {
     const char* adapter;
     int text_mode;
     bool mono;
-    std::uint8_t start_mode;     // 0Fh at start
-    std::uint8_t combination_al; // 1A00h
+    std::uint8_t start_mode;      // 0Fh at start
+    std::uint8_t combination_al;  // 1A00h
     std::uint8_t active_display;
-    bool ega_info;               // 12h BL=10h changes BL
-    int chipset;                 // gfx_init_svga
+    bool ega_info;  // 12h BL=10h changes BL
+    int chipset;    // gfx_init_svga
 };
 
 class Detection : public PcTest, public ::testing::WithParamInterface<adapter_case> {};
 
-TEST_P(Detection, AnswersAsTheAdapter) {
+TEST_P(Detection, AnswersAsTheAdapter)
+{
     const adapter_case& c = GetParam();
     host_options o = options(c.adapter);
     o.text_mode = c.text_mode;
@@ -49,9 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                       adapter_case{"ega", 3, false, 0x03, 0x00, 0, true, 0},
                       adapter_case{"cga", 3, false, 0x03, 0x00, 0, false, 0},
                       adapter_case{"hercules", 7, true, 0x07, 0x00, 0, false, 0}),
-    [](const auto& info) { return std::string(info.param.adapter) + "_mode" + std::to_string(info.param.text_mode); });
+    [](const auto& info) {
+        return std::string(info.param.adapter) + "_mode" + std::to_string(info.param.text_mode);
+    });
 
-TEST_F(PcTest, KitModesExistByAdapter) {
+TEST_F(PcTest, KitModesExistByAdapter)
+{
     struct {
         const char* adapter;
         std::vector<int> present, absent;
@@ -64,13 +68,16 @@ TEST_F(PcTest, KitModesExistByAdapter) {
     };
     for (const auto& c : cases) {
         start(options(c.adapter));
-        for (int m : c.present) EXPECT_EQ(gfx_test_mode(m, 1), 1) << c.adapter << " mode " << m;
-        for (int m : c.absent) EXPECT_EQ(gfx_test_mode(m, 1), 0) << c.adapter << " mode " << m;
+        for (int m : c.present)
+            EXPECT_EQ(gfx_test_mode(m, 1), 1) << c.adapter << " mode " << m;
+        for (int m : c.absent)
+            EXPECT_EQ(gfx_test_mode(m, 1), 0) << c.adapter << " mode " << m;
         host_stop();
     }
 }
 
-TEST_F(PcTest, ModeSetResetsTheRegisters) {
+TEST_F(PcTest, ModeSetResetsTheRegisters)
+{
     start(options("vga"));
     bios_set_video_mode(0x12);
     port_out16(0x3CE, 0x0205);
@@ -85,7 +92,7 @@ TEST_F(PcTest, ModeSetResetsTheRegisters) {
     EXPECT_EQ(port_in8(0x3CF), 0x00);
     port_out8(0x3C4, 2);
     EXPECT_EQ(port_in8(0x3C5), 0x0F);
-    EXPECT_EQ(mem_read8(0xA000, 0), 0x00);   // memory cleared
+    EXPECT_EQ(mem_read8(0xA000, 0), 0x00);  // memory cleared
     // Default palette: colour 3 is cyan again, colour 6 brown.
     for (int p = 0; p < 4; ++p) {
         port_out16(0x3C4, static_cast<std::uint16_t>((1 << p) << 8 | 2));
@@ -97,7 +104,8 @@ TEST_F(PcTest, ModeSetResetsTheRegisters) {
     EXPECT_EQ(rgb_at(f, 8, 0), standard_colours[6]);
 }
 
-TEST_F(PcTest, ModesTheAdapterLacksAreIgnored) {
+TEST_F(PcTest, ModesTheAdapterLacksAreIgnored)
+{
     start(options("ega"));
     bios_set_video_mode(0x12);
     EXPECT_EQ(bios_get_video_mode().mode, 0x03);
@@ -110,7 +118,8 @@ TEST_F(PcTest, ModesTheAdapterLacksAreIgnored) {
     EXPECT_EQ(rgb_at(scan(), 0, 0), 0u);
 }
 
-TEST_F(PcTest, KitPaletteRegisterFromTwoBitComponents) {
+TEST_F(PcTest, KitPaletteRegisterFromTwoBitComponents)
+{
     struct {
         const char* adapter;
         int mode;
@@ -119,16 +128,17 @@ TEST_F(PcTest, KitPaletteRegisterFromTwoBitComponents) {
         start(options(c.adapter));
         gfx_set_mode(c.mode);
         ASSERT_EQ(gfx_get_mode(), c.mode);
-        gfx_set_rgb(1, 2, 1, 0);                 // 2/3 red, 1/3 green: 0xAA5500
-        mem_write8(0xA000, 0, 0x80);             // map mask 0Fh: colour 15 ...
+        gfx_set_rgb(1, 2, 1, 0);      // 2/3 red, 1/3 green: 0xAA5500
+        mem_write8(0xA000, 0, 0x80);  // map mask 0Fh: colour 15 ...
         port_out16(0x3C4, 0x0E02);
-        mem_write8(0xA000, 0, 0x00);             // ... less planes 1-3: colour 1
+        mem_write8(0xA000, 0, 0x00);  // ... less planes 1-3: colour 1
         EXPECT_EQ(rgb_at(scan(), 0, 0), 0xAA5500u) << c.adapter << " " << c.mode;
         host_stop();
     }
 }
 
-TEST_F(PcTest, KitCapsLockIsTheBiosState) {
+TEST_F(PcTest, KitCapsLockIsTheBiosState)
+{
     start(options());
     EXPECT_EQ(gfx_get_caps_lock(), 0);
     gfx_set_caps_lock(1);
@@ -137,7 +147,8 @@ TEST_F(PcTest, KitCapsLockIsTheBiosState) {
     EXPECT_EQ(gfx_get_caps_lock(), 0);
 }
 
-TEST_F(PcTest, KitHerculesModeThroughItsPorts) {
+TEST_F(PcTest, KitHerculesModeThroughItsPorts)
+{
     start(options("hercules"));
     EXPECT_EQ(gfx_get_mode(), 7);
     gfx_set_mode(11);

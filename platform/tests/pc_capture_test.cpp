@@ -19,13 +19,15 @@ using namespace pc_test;
 struct rgb_image {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgb;
-    std::uint32_t at(int x, int y) const {
+    std::uint32_t at(int x, int y) const
+    {
         const std::uint8_t* p = &rgb[3 * (static_cast<std::size_t>(y) * width + x)];
         return static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]);
     }
 };
 
-rgb_image present_and_read_back(const std::string& path) {
+rgb_image present_and_read_back(const std::string& path)
+{
     host_present();
     std::string error;
     EXPECT_TRUE(host_write_png(host_last_frame(), path, error)) << error;
@@ -40,27 +42,30 @@ rgb_image present_and_read_back(const std::string& path) {
     out.width = static_cast<int>(image.width);
     out.height = static_cast<int>(image.height);
     out.rgb.resize(PNG_IMAGE_SIZE(image));
-    EXPECT_TRUE(png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) << image.message;
+    EXPECT_TRUE(png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr))
+        << image.message;
     return out;
 }
 
 void expect_every_pixel(const rgb_image& img, int width, int height,
-                        const std::function<std::uint32_t(int, int)>& expected) {
+                        const std::function<std::uint32_t(int, int)>& expected)
+{
     ASSERT_EQ(img.width, width);
     ASSERT_EQ(img.height, height);
     int wrong = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (img.at(x, y) != expected(x, y) && ++wrong <= 5)
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") " << std::hex << img.at(x, y) << " expected "
-                              << expected(x, y);
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") " << std::hex << img.at(x, y)
+                              << " expected " << expected(x, y);
     EXPECT_EQ(wrong, 0);
 }
 
 int colour_of(int x, int y, int page) { return (x + 3 * y + 5 * page) & 15; }
 
 // Write mode 2, one pixel at a time through the bit mask, as a plotter does.
-void draw_planar(std::uint16_t segment, int width, int height, int row_bytes, int page) {
+void draw_planar(std::uint16_t segment, int width, int height, int row_bytes, int page)
+{
     port_out16(0x3CE, 0x0205);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -80,7 +85,8 @@ protected:
     std::string png(const char* name) { return temp_path(name); }
 };
 
-TEST_F(Capture, OnePagePlanarModes) {
+TEST_F(Capture, OnePagePlanarModes)
+{
     struct {
         const char* adapter;
         std::uint8_t mode;
@@ -97,29 +103,35 @@ TEST_F(Capture, OnePagePlanarModes) {
     }
 }
 
-TEST_F(Capture, Mode10hBothPages) {
+TEST_F(Capture, Mode10hBothPages)
+{
     start(options("ega"));
     bios_set_video_mode(0x10);
     draw_planar(0xA000, 640, 350, 80, 0);
     draw_planar(0xA800, 640, 350, 80, 1);
     for (int page : {1, 0}) {
         bios_select_page(static_cast<std::uint8_t>(page));
-        expect_every_pixel(present_and_read_back(png(page ? "10h_1.png" : "10h_0.png")), 640, 350,
-                           [page](int x, int y) { return standard_colours[colour_of(x, y, page)]; });
+        expect_every_pixel(
+            present_and_read_back(png(page ? "10h_1.png" : "10h_0.png")), 640, 350,
+            [page](int x, int y) { return standard_colours[colour_of(x, y, page)]; });
     }
 }
 
 // Fills a two-colour screen byte by byte; row_address gives a row's offset.
-void draw_two_colour(std::uint16_t segment, int width, int height, const std::function<int(int)>& row_address) {
+void draw_two_colour(std::uint16_t segment, int width, int height,
+                     const std::function<int(int)>& row_address)
+{
     for (int y = 0; y < height; ++y)
         for (int xb = 0; xb < width / 8; ++xb) {
             std::uint8_t b = 0;
-            for (int i = 0; i < 8; ++i) b |= static_cast<std::uint8_t>(two_colour_bit(xb * 8 + i, y) << (7 - i));
+            for (int i = 0; i < 8; ++i)
+                b |= static_cast<std::uint8_t>(two_colour_bit(xb * 8 + i, y) << (7 - i));
             mem_write8(segment, static_cast<std::uint16_t>(row_address(y) + xb), b);
         }
 }
 
-TEST_F(Capture, Mode06h) {
+TEST_F(Capture, Mode06h)
+{
     start(options("cga"));
     bios_set_video_mode(0x06);
     draw_two_colour(0xB800, 640, 200, [](int y) { return (y & 1) * 0x2000 + 80 * (y / 2); });
@@ -127,7 +139,8 @@ TEST_F(Capture, Mode06h) {
                        [](int x, int y) { return two_colour_bit(x, y) ? 0xFFFFFFu : 0u; });
 }
 
-TEST_F(Capture, HerculesGraphics) {
+TEST_F(Capture, HerculesGraphics)
+{
     start(options("hercules"));
     port_out8(0x3BF, 0x03);
     port_out8(0x3B8, 0x0A);

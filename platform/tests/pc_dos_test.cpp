@@ -9,8 +9,8 @@
 
 #include "platform/pc/dos.h"
 #include "platform/pc/keyboard.h"
-#include "platform/pc/printer.h"
 #include "platform/pc/memory.h"
+#include "platform/pc/printer.h"
 #include "platform/pc/timer.h"
 #include "platform/pc/video_bios.h"
 #include "platform/tests/pc_support.h"
@@ -19,7 +19,8 @@ namespace {
 
 using namespace pc_test;
 
-TEST_F(PcTest, FarMemoryComesFromAPoolOfTheOptionSize) {
+TEST_F(PcTest, FarMemoryComesFromAPoolOfTheOptionSize)
+{
     host_options o = options();
     o.memory_bytes = 100000;
     start(o);
@@ -29,17 +30,18 @@ TEST_F(PcTest, FarMemoryComesFromAPoolOfTheOptionSize) {
     EXPECT_EQ(a[0], 0);
     EXPECT_EQ(a[49999], 0);
     EXPECT_EQ(dos_alloc_far(60000), nullptr);
-    EXPECT_EQ(dos_alloc_far(0xFFFFFFF8u), nullptr);   // no wrap-around to a small block
+    EXPECT_EQ(dos_alloc_far(0xFFFFFFF8u), nullptr);  // no wrap-around to a small block
     EXPECT_LT(dos_far_free_bytes(), 50000u);
     dos_free_far(a);
     std::uint8_t* b = dos_alloc_far(60000);
     EXPECT_NE(b, nullptr);
     dos_free_far(b);
-    dos_free_far(b);   // a second free changes nothing
+    dos_free_far(b);  // a second free changes nothing
     EXPECT_GE(dos_far_free_bytes(), 99000u);
 }
 
-TEST_F(PcTest, SearchAlongAVariableIgnoresCase) {
+TEST_F(PcTest, SearchAlongAVariableIgnoresCase)
+{
     start(options());
     namespace fs = std::filesystem;
     const fs::path dir1 = temp_path("d1"), dir2 = temp_path("d2");
@@ -56,7 +58,8 @@ TEST_F(PcTest, SearchAlongAVariableIgnoresCase) {
     fs::remove_all(dir2);
 }
 
-TEST_F(PcTest, ClockIsTheLocalTime) {
+TEST_F(PcTest, ClockIsTheLocalTime)
+{
     start(options());
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -71,7 +74,8 @@ TEST_F(PcTest, ClockIsTheLocalTime) {
     EXPECT_NEAR(t.hour * 60 + t.minute, local.tm_hour * 60 + local.tm_min, 1);
 }
 
-TEST_F(PcTest, PrinterPortsWriteTheirSinks) {
+TEST_F(PcTest, PrinterPortsWriteTheirSinks)
+{
     host_options o = options();
     o.lpt2 = temp_path("lpt2.prn");
     std::filesystem::remove(o.lpt2);
@@ -84,11 +88,11 @@ TEST_F(PcTest, PrinterPortsWriteTheirSinks) {
     EXPECT_EQ(lpt_print_char(1, 0x1B), LPT_STATUS_OK);
     EXPECT_EQ(lpt_print_char(2, 'C'), 0x01);
     host_options again = o;
-    pc_reset(again);   // closes the files
+    pc_reset(again);  // closes the files
     EXPECT_EQ(lpt1, "A");
     std::ifstream in(o.lpt2, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "oldB\x1B");   // appended
+    EXPECT_EQ(text, "oldB\x1B");  // appended
     o.lpt1 = temp_path("no/such/dir/lpt1.prn");
     pc_reset(o);
     EXPECT_EQ(lpt_print_char(0, 'A'), LPT_STATUS_IO_ERROR);
@@ -97,13 +101,15 @@ TEST_F(PcTest, PrinterPortsWriteTheirSinks) {
 // Whole programs run in-process through pc_run.
 class Program : public ::testing::Test {
 protected:
-    void run_with(const std::string& script) {
+    void run_with(const std::string& script)
+    {
         const std::string path = temp_path("script.txt");
         std::ofstream(path) << script;
         ::setenv("PCHOST_BACKEND", "headless", 1);
         ::setenv("PCHOST_SCRIPT", path.c_str(), 1);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ::unsetenv("PCHOST_BACKEND");
         ::unsetenv("PCHOST_SCRIPT");
         ::unsetenv("PCHOST_ADAPTER");
@@ -114,20 +120,24 @@ protected:
 int handled = 0;
 int after_break = 0;
 
-int count_break() {
+int count_break()
+{
     ++handled;
-    return handled < 2 ? 1 : 0;   // go on the first time, end the second
+    return handled < 2 ? 1 : 0;  // go on the first time, end the second
 }
 
-int break_program(int, char**) {
+int break_program(int, char**)
+{
     dos_set_break_handler(count_break);
     dos_set_break_checking(true);
     pit_delay_ms(50);
     after_break = handled;
-    for (;;) kbhit();   // only the second break ends it
+    for (;;)
+        kbhit();  // only the second break ends it
 }
 
-TEST_F(Program, BreakReachesTheHandlerAtTheNextPoll) {
+TEST_F(Program, BreakReachesTheHandlerAtTheNextPoll)
+{
     run_with("20 break\n100 break\n");
     handled = after_break = 0;
     char name[] = "prog";
@@ -137,11 +147,14 @@ TEST_F(Program, BreakReachesTheHandlerAtTheNextPoll) {
     EXPECT_EQ(handled, 2);
 }
 
-int close_program(int, char**) {
-    for (;;) getch();
+int close_program(int, char**)
+{
+    for (;;)
+        getch();
 }
 
-TEST_F(Program, CloseWithoutAHandlerEndsTheProgram) {
+TEST_F(Program, CloseWithoutAHandlerEndsTheProgram)
+{
     run_with("20 close\n");
     char name[] = "prog";
     char* argv[] = {name, nullptr};
@@ -150,12 +163,14 @@ TEST_F(Program, CloseWithoutAHandlerEndsTheProgram) {
 
 void deep_exit() { dos_exit(3); }
 
-int exit_program(int, char**) {
+int exit_program(int, char**)
+{
     deep_exit();
     return 9;
 }
 
-TEST_F(Program, ExitEndsFromAnywhereWithItsCode) {
+TEST_F(Program, ExitEndsFromAnywhereWithItsCode)
+{
     run_with("");
     char name[] = "prog";
     char* argv[] = {name, nullptr};
@@ -165,7 +180,8 @@ TEST_F(Program, ExitEndsFromAnywhereWithItsCode) {
 int never_started = 0;
 int count_start(int, char**) { return ++never_started; }
 
-TEST_F(Program, BadOptionStopsBeforeTheProgram) {
+TEST_F(Program, BadOptionStopsBeforeTheProgram)
+{
     run_with("");
     ::setenv("PCHOST_ADAPTER", "mda", 1);
     char name[] = "prog";
@@ -176,13 +192,15 @@ TEST_F(Program, BadOptionStopsBeforeTheProgram) {
     EXPECT_EQ(never_started, 0);
 }
 
-int drawing_program(int, char**) {
+int drawing_program(int, char**)
+{
     bios_set_video_mode(0x12);
-    mem_write8(0xA000, 0, 0x80);   // pixel (0, 0) white
+    mem_write8(0xA000, 0, 0x80);  // pixel (0, 0) white
     return 0;
 }
 
-TEST_F(Program, ScreenshotAtExitShowsTheLastPicture) {
+TEST_F(Program, ScreenshotAtExitShowsTheLastPicture)
+{
     run_with("");
     const std::string shot = temp_path("shot.png");
     std::filesystem::remove(shot);

@@ -11,8 +11,11 @@ namespace {
 
 using namespace pc_test;
 
-TEST_F(PcTest, PressReleaseAndMotionCountersClearOnRead) {
-    start(options(), "10 move 100 50\n20 down left\n30 up left\n40 down left\n50 down right\n60 move 130 40\n");
+TEST_F(PcTest, PressReleaseAndMotionCountersClearOnRead)
+{
+    start(
+        options(),
+        "10 move 100 50\n20 down left\n30 up left\n40 down left\n50 down right\n60 move 130 40\n");
     bios_set_video_mode(0x12);
     EXPECT_EQ(mouse_reset(), 0xFFFF);
     pit_delay_ms(100);
@@ -26,7 +29,7 @@ TEST_F(PcTest, PressReleaseAndMotionCountersClearOnRead) {
     EXPECT_EQ(mouse_button_presses(1), 1);
     std::int16_t h = 0, v = 0;
     mouse_read_motion(h, v);
-    EXPECT_EQ(h, 130);   // from (0, 0) to (100, 50) to (130, 40)
+    EXPECT_EQ(h, 130);  // from (0, 0) to (100, 50) to (130, 40)
     EXPECT_EQ(v, 40);
     mouse_read_motion(h, v);
     EXPECT_EQ(h, 0);
@@ -35,10 +38,11 @@ TEST_F(PcTest, PressReleaseAndMotionCountersClearOnRead) {
     mouse_get_state(x, y, buttons);
     EXPECT_EQ(x, 130);
     EXPECT_EQ(y, 40);
-    EXPECT_EQ(buttons, 3);   // left and right held
+    EXPECT_EQ(buttons, 3);  // left and right held
 }
 
-TEST_F(PcTest, WithoutADriverEverythingAnswersZero) {
+TEST_F(PcTest, WithoutADriverEverythingAnswersZero)
+{
     host_options o = options();
     o.mouse = false;
     start(o, "10 move 100 50\n20 down left\n");
@@ -53,7 +57,8 @@ TEST_F(PcTest, WithoutADriverEverythingAnswersZero) {
     EXPECT_EQ(v, 0);
 }
 
-TEST_F(PcTest, PositionIsClampedToTheScreen) {
+TEST_F(PcTest, PositionIsClampedToTheScreen)
+{
     start(options(), "10 move 900 700\n");
     bios_set_video_mode(0x10);
     mouse_reset();
@@ -70,30 +75,34 @@ TEST_F(PcTest, PositionIsClampedToTheScreen) {
 }
 
 // A pointer of one XOR pixel at the hot spot, the rest transparent.
-void dot_pointer() {
+void dot_pointer()
+{
     std::uint16_t masks[32];
-    for (int i = 0; i < 16; ++i) masks[i] = 0xFFFF, masks[16 + i] = 0;
-    masks[16 + 2] = 0x2000;   // row 2, column 2
+    for (int i = 0; i < 16; ++i)
+        masks[i] = 0xFFFF, masks[16 + i] = 0;
+    masks[16 + 2] = 0x2000;  // row 2, column 2
     mouse_set_graphics_pointer(2, 2, masks);
 }
 
-TEST_F(PcTest, PointerIsAnOverlayOnThePageShown) {
+TEST_F(PcTest, PointerIsAnOverlayOnThePageShown)
+{
     start(options());
     bios_set_video_mode(0x10);
     mouse_reset();
     dot_pointer();
     mouse_set_position(100, 60);
-    EXPECT_EQ(rgb_at(scan(), 100, 60), 0u);            // hidden after reset
+    EXPECT_EQ(rgb_at(scan(), 100, 60), 0u);  // hidden after reset
     mouse_show();
-    EXPECT_EQ(rgb_at(scan(), 100, 60), 0xFFFFFFu);     // XOR of colour 0
-    EXPECT_EQ(mem_read8(0xA000, 60 * 80 + 12), 0);     // video memory untouched
+    EXPECT_EQ(rgb_at(scan(), 100, 60), 0xFFFFFFu);  // XOR of colour 0
+    EXPECT_EQ(mem_read8(0xA000, 60 * 80 + 12), 0);  // video memory untouched
     mouse_set_crt_page(1);
-    EXPECT_EQ(rgb_at(scan(), 100, 60), 0u);            // drawn on page 1 only
+    EXPECT_EQ(rgb_at(scan(), 100, 60), 0u);  // drawn on page 1 only
     bios_select_page(1);
     EXPECT_EQ(rgb_at(scan(), 100, 60), 0xFFFFFFu);
 }
 
-TEST_F(PcTest, ShowCounterNests) {
+TEST_F(PcTest, ShowCounterNests)
+{
     start(options());
     bios_set_video_mode(0x12);
     mouse_reset();
@@ -102,12 +111,12 @@ TEST_F(PcTest, ShowCounterNests) {
     auto shown = [] { return rgb_at(scan(), 10, 10) != 0; };
     mouse_show();
     EXPECT_TRUE(shown());
-    mouse_show();            // never above 0
+    mouse_show();  // never above 0
     mouse_hide();
     EXPECT_FALSE(shown());
     mouse_hide();
     mouse_show();
-    EXPECT_FALSE(shown());   // -2 + 1
+    EXPECT_FALSE(shown());  // -2 + 1
     mouse_show();
     EXPECT_TRUE(shown());
 }

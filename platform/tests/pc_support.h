@@ -13,12 +13,15 @@
 namespace pc_test {
 
 // ctest runs tests in parallel: each test gets its own files.
-inline std::string temp_path(const std::string& name) {
+inline std::string temp_path(const std::string& name)
+{
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::string(SUITE_BINARY_DIR) + "/pc_test_" + info->test_suite_name() + "_" + info->name() + "_" + name;
+    return std::string(SUITE_BINARY_DIR) + "/pc_test_" + info->test_suite_name() + "_" +
+           info->name() + "_" + name;
 }
 
-inline host_options options(const char* adapter = "vga") {
+inline host_options options(const char* adapter = "vga")
+{
     host_options o;
     o.backend = "headless";
     o.adapter = adapter;
@@ -26,7 +29,8 @@ inline host_options options(const char* adapter = "vga") {
 }
 
 // Starts the headless host (with `script` as its input) and resets the machine.
-inline void start(host_options o, const std::string& script = "") {
+inline void start(host_options o, const std::string& script = "")
+{
     if (!script.empty()) {
         o.script = temp_path("script.txt");
         std::ofstream(o.script) << script;
@@ -36,13 +40,15 @@ inline void start(host_options o, const std::string& script = "") {
     pc_reset(o);
 }
 
-inline host_frame scan() {
+inline host_frame scan()
+{
     host_frame f;
     pc_scanout(f);
     return f;
 }
 
-inline std::uint32_t rgb_at(const host_frame& f, int x, int y) {
+inline std::uint32_t rgb_at(const host_frame& f, int x, int y)
+{
     return f.palette[f.pixels[static_cast<std::size_t>(y) * f.width + x]];
 }
 

@@ -11,9 +11,11 @@ TApplication* g_application = nullptr;
 std::unordered_map<HWND, TWindowsObject*> g_objects;
 TWindowsObject* g_creating = nullptr;  // the object whose window is being made
 
-TWindowsObject* object_of(HWND hwnd) {
+TWindowsObject* object_of(HWND hwnd)
+{
     auto it = g_objects.find(hwnd);
-    if (it != g_objects.end()) return it->second;
+    if (it != g_objects.end())
+        return it->second;
     if (g_creating) {
         g_objects[hwnd] = g_creating;
         g_creating->HWindow = hwnd;
@@ -23,27 +25,35 @@ TWindowsObject* object_of(HWND hwnd) {
 }
 
 // After the last message of a window the object no longer owns a handle.
-void forget(HWND hwnd, TWindowsObject* object) {
+void forget(HWND hwnd, TWindowsObject* object)
+{
     g_objects.erase(hwnd);
-    if (object->HWindow == hwnd) object->HWindow = nullptr;
+    if (object->HWindow == hwnd)
+        object->HWindow = nullptr;
 }
 
 }  // namespace
 
-LRESULT CALLBACK classlib_window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK classlib_window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
+{
     TWindowsObject* object = object_of(hwnd);
-    if (!object) return DefWindowProc(hwnd, message, wparam, lparam);
+    if (!object)
+        return DefWindowProc(hwnd, message, wparam, lparam);
     const LRESULT result = object->Dispatch(message, wparam, lparam);
-    if (message == WM_NCDESTROY) forget(hwnd, object);
+    if (message == WM_NCDESTROY)
+        forget(hwnd, object);
     return result;
 }
 
-INT_PTR CALLBACK classlib_dialog_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+INT_PTR CALLBACK classlib_dialog_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
+{
     TWindowsObject* object = object_of(hwnd);
-    if (!object) return FALSE;
+    if (!object)
+        return FALSE;
     object->DefaultUsed = false;
     object->Dispatch(message, wparam, lparam);
-    if (message == WM_NCDESTROY) forget(hwnd, object);
+    if (message == WM_NCDESTROY)
+        forget(hwnd, object);
     return object->DefaultUsed ? FALSE : TRUE;
 }
 
@@ -52,13 +62,17 @@ TApplication* GetApplicationObject() { return g_application; }
 // ---- TModule -------------------------------------------------------------
 
 TModule::TModule(const char* name, HINSTANCE instance, LPSTR cmd_line)
-    : Name(name), hInstance(instance), lpCmdLine(cmd_line) {}
+    : Name(name), hInstance(instance), lpCmdLine(cmd_line)
+{
+}
 
-bool TModule::Error(int error_code) {
+bool TModule::Error(int error_code)
+{
     char text[80];
     std::snprintf(text, sizeof text, "Error received: error code = %d\nOK to proceed ?",
                   error_code);
-    if (MessageBox(nullptr, text, Name, MB_ICONEXCLAMATION | MB_YESNO) == IDYES) return true;
+    if (MessageBox(nullptr, text, Name, MB_ICONEXCLAMATION | MB_YESNO) == IDYES)
+        return true;
     PostQuitMessage(error_code);
     return false;
 }
@@ -66,30 +80,37 @@ bool TModule::Error(int error_code) {
 // ---- TWindowsObject ----------------------------------------------------
 
 TWindowsObject::TWindowsObject(TWindowsObject* parent, TModule* module)
-    : Parent(parent), Module(module) {
+    : Parent(parent), Module(module)
+{
     SetResponse(WM_CLOSE, [this](RTMessage msg) { WMClose(msg); });
     SetResponse(WM_DESTROY, [this](RTMessage msg) { WMDestroy(msg); });
 }
 
-TWindowsObject::~TWindowsObject() {
+TWindowsObject::~TWindowsObject()
+{
     if (HWindow) {
         HWND hwnd = HWindow;
         forget(hwnd, this);
         DestroyWindow(hwnd);
     }
-    if (g_application && g_application->MainWindow == this) g_application->MainWindow = nullptr;
+    if (g_application && g_application->MainWindow == this)
+        g_application->MainWindow = nullptr;
 }
 
-HINSTANCE TWindowsObject::Instance() const {
-    if (Module) return Module->hInstance;
+HINSTANCE TWindowsObject::Instance() const
+{
+    if (Module)
+        return Module->hInstance;
     return g_application ? g_application->hInstance : nullptr;
 }
 
-void TWindowsObject::SetResponse(UINT message, TResponse response) {
+void TWindowsObject::SetResponse(UINT message, TResponse response)
+{
     Responses[message] = std::move(response);
 }
 
-LRESULT TWindowsObject::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT TWindowsObject::Dispatch(UINT message, WPARAM wparam, LPARAM lparam)
+{
     TMessage msg{HWindow, message, wparam, lparam, 0};
     auto it = Responses.find(message);
     if (it != Responses.end())
@@ -99,12 +120,16 @@ LRESULT TWindowsObject::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
     return msg.Result;
 }
 
-void TWindowsObject::CloseWindow() {
-    if (CanClose() && HWindow) DestroyWindow(HWindow);
+void TWindowsObject::CloseWindow()
+{
+    if (CanClose() && HWindow)
+        DestroyWindow(HWindow);
 }
 
-void TWindowsObject::Show(int show_command) {
-    if (!HWindow) return;
+void TWindowsObject::Show(int show_command)
+{
+    if (!HWindow)
+        return;
     ShowWindow(HWindow, show_command);
     UpdateWindow(HWindow);
 }
@@ -112,14 +137,17 @@ void TWindowsObject::Show(int show_command) {
 void TWindowsObject::WMClose(RTMessage) { CloseWindow(); }
 
 // Closing the main window ends the message loop.
-void TWindowsObject::WMDestroy(RTMessage msg) {
-    if (g_application && g_application->MainWindow == this) PostQuitMessage(0);
+void TWindowsObject::WMDestroy(RTMessage msg)
+{
+    if (g_application && g_application->MainWindow == this)
+        PostQuitMessage(0);
     DefWndProc(msg);
 }
 
 void TWindowsObject::BeginCreate() { g_creating = this; }
 
-void TWindowsObject::EndCreate(HWND hwnd) {
+void TWindowsObject::EndCreate(HWND hwnd)
+{
     g_creating = nullptr;
     if (hwnd && IsWindow(hwnd)) {
         g_objects[hwnd] = this;
@@ -131,10 +159,14 @@ void TWindowsObject::EndCreate(HWND hwnd) {
 
 TWindow::TWindow(TWindowsObject* parent, const char* title, TModule* module)
     : TWindowsObject(parent, module),
-      Title(title ? title : ""),
-      Attr{WS_OVERLAPPEDWINDOW, 0, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT} {}
+      Title(title ? title : ""), Attr{WS_OVERLAPPEDWINDOW, 0,
+                                      CW_USEDEFAULT,       CW_USEDEFAULT,
+                                      CW_USEDEFAULT,       CW_USEDEFAULT}
+{
+}
 
-void TWindow::GetWindowClass(WNDCLASS& wc) {
+void TWindow::GetWindowClass(WNDCLASS& wc)
+{
     wc = WNDCLASS{};
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = classlib_window_proc;
@@ -145,7 +177,8 @@ void TWindow::GetWindowClass(WNDCLASS& wc) {
     wc.lpszClassName = GetClassName();
 }
 
-BOOL TWindow::Create() {
+BOOL TWindow::Create()
+{
     const char* class_name = GetClassName();
     WNDCLASS wc{};
     if (!GetClassInfo(Instance(), class_name, &wc)) {
@@ -157,9 +190,9 @@ BOOL TWindow::Create() {
         }
     }
     BeginCreate();
-    HWND hwnd = CreateWindowEx(Attr.ExStyle, class_name, Title, Attr.Style, Attr.X, Attr.Y,
-                               Attr.W, Attr.H, Parent ? Parent->HWindow : nullptr, nullptr,
-                               Instance(), nullptr);
+    HWND hwnd =
+        CreateWindowEx(Attr.ExStyle, class_name, Title, Attr.Style, Attr.X, Attr.Y, Attr.W, Attr.H,
+                       Parent ? Parent->HWindow : nullptr, nullptr, Instance(), nullptr);
     EndCreate(hwnd);
     if (!hwnd) {
         Status = EM_INVALIDWINDOW;
@@ -169,19 +202,22 @@ BOOL TWindow::Create() {
     return TRUE;
 }
 
-void TWindow::DefWndProc(RTMessage msg) {
+void TWindow::DefWndProc(RTMessage msg)
+{
     msg.Result = DefWindowProc(msg.Receiver, msg.Message, msg.WParam, msg.LParam);
 }
 
 // ---- TDialog -------------------------------------------------------------
 
 TDialog::TDialog(TWindowsObject* parent, const char* template_name, TModule* module)
-    : TWindowsObject(parent, module), TemplateName(template_name) {
+    : TWindowsObject(parent, module), TemplateName(template_name)
+{
     SetResponse(WM_INITDIALOG, [this](RTMessage msg) { WMInitDialog(msg); });
     SetResponse(WM_COMMAND, [this](RTMessage msg) { WMCommand(msg); });
 }
 
-BOOL TDialog::Create() {
+BOOL TDialog::Create()
+{
     BeginCreate();
     HWND hwnd = CreateDialogParam(Instance(), TemplateName, Parent ? Parent->HWindow : nullptr,
                                   classlib_dialog_proc, reinterpret_cast<LPARAM>(this));
@@ -193,21 +229,30 @@ BOOL TDialog::Create() {
     return TRUE;
 }
 
-void TDialog::DefWndProc(RTMessage msg) {
+void TDialog::DefWndProc(RTMessage msg)
+{
     msg.Result = 0;
     DefaultUsed = true;
 }
 
-void TDialog::WMInitDialog(RTMessage msg) {
+void TDialog::WMInitDialog(RTMessage msg)
+{
     SetupWindow();
     msg.Result = TRUE;
 }
 
-void TDialog::WMCommand(RTMessage msg) {
+void TDialog::WMCommand(RTMessage msg)
+{
     switch (LOWORD(msg.WParam)) {
-    case IDOK: Ok(msg); break;
-    case IDCANCEL: Cancel(msg); break;
-    default: DefWndProc(msg); break;
+        case IDOK:
+            Ok(msg);
+            break;
+        case IDCANCEL:
+            Cancel(msg);
+            break;
+        default:
+            DefWndProc(msg);
+            break;
     }
 }
 
@@ -218,24 +263,31 @@ void TDialog::Cancel(RTMessage) { CloseWindow(); }
 
 TApplication::TApplication(const char* name, HINSTANCE instance, HINSTANCE prev_instance,
                            LPSTR cmd_line, int cmd_show)
-    : TModule(name, instance, cmd_line), hPrevInstance(prev_instance), nCmdShow(cmd_show) {
+    : TModule(name, instance, cmd_line), hPrevInstance(prev_instance), nCmdShow(cmd_show)
+{
     g_application = this;
 }
 
-TApplication::~TApplication() {
+TApplication::~TApplication()
+{
     delete MainWindow;
     MainWindow = nullptr;
-    if (g_application == this) g_application = nullptr;
+    if (g_application == this)
+        g_application = nullptr;
 }
 
 // With no main window there is nothing to run, so the program ends after
 // the report whatever the answer.
-void TApplication::Run() {
-    if (Status == 0) InitInstance();
-    if (Status == 0) MessageLoop();
+void TApplication::Run()
+{
+    if (Status == 0)
+        InitInstance();
+    if (Status == 0)
+        MessageLoop();
 }
 
-void TApplication::InitInstance() {
+void TApplication::InitInstance()
+{
     InitMainWindow();
     if (!MainWindow) {
         Status = EM_INVALIDMAINWINDOW;
@@ -252,13 +304,15 @@ void TApplication::InitInstance() {
     MainWindow->Show(nCmdShow);
 }
 
-BOOL TApplication::ProcessAppMsg(MSG& msg) {
+BOOL TApplication::ProcessAppMsg(MSG& msg)
+{
     if (MainWindow && MainWindow->HWindow && MainWindow->IsDialog())
         return IsDialogMessage(MainWindow->HWindow, &msg);
     return FALSE;
 }
 
-void TApplication::MessageLoop() {
+void TApplication::MessageLoop()
+{
     MSG msg;
     for (;;) {
         if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {

@@ -16,7 +16,8 @@
 
 class SaverTest : public ::testing::Test {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         app.reset();
         win_stop();
         host_set_frame_hook(nullptr);
@@ -24,12 +25,14 @@ protected:
     }
 
     // Starts the headless host with `script` and the desktop on it.
-    void start_hosted(const std::string& script, int width = 640, int height = 480) {
+    void start_hosted(const std::string& script, int width = 640, int height = 480)
+    {
         host_options o;
         o.backend = "headless";
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : name)
-            if (c == '/') c = '_';
+            if (c == '/')
+                c = '_';
         o.script = std::string(SUITE_BINARY_DIR) + "/saver_" + name + ".txt";
         std::ofstream(o.script) << script;
         std::string error;
@@ -40,13 +43,15 @@ protected:
     }
 
     // The program as Windows starts it.
-    int run_program(const char* cmd_line, HINSTANCE module = vesprin_module()) {
+    int run_program(const char* cmd_line, HINSTANCE module = vesprin_module())
+    {
         std::string line = cmd_line;
         return WinMain(module, nullptr, line.data(), SW_SHOWNORMAL);
     }
 
     // An application with its main window made and shown, not yet running.
-    void make_app(const char* cmd_line, HINSTANCE module = vesprin_module()) {
+    void make_app(const char* cmd_line, HINSTANCE module = vesprin_module())
+    {
         cmd = cmd_line;
         app = std::make_unique<TStarSphereApp>(star_sphere_name, module, nullptr, cmd.data(),
                                                SW_SHOWNORMAL);
@@ -58,18 +63,22 @@ protected:
     TStarSphereWindow& sphere() { return *static_cast<TStarSphereWindow*>(app->SaverWindow); }
 
     // Takes every queued message and says whether one was WM_CLOSE for hwnd.
-    static bool drain_close_for(HWND hwnd) {
+    static bool drain_close_for(HWND hwnd)
+    {
         bool close = false;
         MSG msg;
         while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            if (msg.message == WM_CLOSE && msg.hwnd == hwnd) close = true;
+            if (msg.message == WM_CLOSE && msg.hwnd == hwnd)
+                close = true;
         return close;
     }
 
-    static bool screen_all(std::uint8_t level) {
+    static bool screen_all(std::uint8_t level)
+    {
         for (int y = 0; y < win_screen_height(); ++y)
             for (int x = 0; x < win_screen_width(); ++x)
-                if (win_screen_pixel(x, y) != level) return false;
+                if (win_screen_pixel(x, y) != level)
+                    return false;
         return true;
     }
 

@@ -9,13 +9,14 @@ namespace {
 
 using ShellTest = SaverTest;
 
-TEST_F(ShellTest, CommandLineChoosesTheMode) {
+TEST_F(ShellTest, CommandLineChoosesTheMode)
+{
     const struct {
         const char* cmd_line;
         bool configure;
     } cases[] = {
-        {"", false},   {"/s", false},        {"-s", false}, {"/C", false}, {"c", false},
-        {"/c", true},  {"-c", true},         {"/c:1234", true}, {"-c more text", true},
+        {"", false},  {"/s", false}, {"-s", false},     {"/C", false},          {"c", false},
+        {"/c", true}, {"-c", true},  {"/c:1234", true}, {"-c more text", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cmd_line);
@@ -35,7 +36,8 @@ TEST_F(ShellTest, CommandLineChoosesTheMode) {
     }
 }
 
-TEST_F(ShellTest, SaverWindowCoversTheDesktopAndHidesTheCursor) {
+TEST_F(ShellTest, SaverWindowCoversTheDesktopAndHidesTheCursor)
+{
     start_hosted("");
     ASSERT_TRUE(screen_all(win_desktop_level()));
     make_app("/s");
@@ -51,7 +53,8 @@ TEST_F(ShellTest, SaverWindowCoversTheDesktopAndHidesTheCursor) {
     EXPECT_EQ(GetActiveWindow(), saver_hwnd());
 }
 
-TEST_F(ShellTest, ShellWindowClassPaintsNothing) {
+TEST_F(ShellTest, ShellWindowClassPaintsNothing)
+{
     start_hosted("");
     cmd = "";
     auto shell = std::make_unique<TScreenSaverApp>("Shell", vesprin_module(), nullptr, cmd.data(),
@@ -68,7 +71,8 @@ TEST_F(ShellTest, ShellWindowClassPaintsNothing) {
     EXPECT_EQ(win_cursor_count(), 0);
 }
 
-TEST_F(ShellTest, ClosingRules) {
+TEST_F(ShellTest, ClosingRules)
+{
     start_hosted("");
     make_app("");
     HWND hwnd = saver_hwnd();
@@ -116,7 +120,8 @@ TEST_F(ShellTest, ClosingRules) {
     }
 }
 
-TEST_F(ShellTest, ScreenSaveCommandIsAnsweredByTheSaver) {
+TEST_F(ShellTest, ScreenSaveCommandIsAnsweredByTheSaver)
+{
     start_hosted("");
     make_app("");
     HWND hwnd = saver_hwnd();
@@ -130,7 +135,8 @@ TEST_F(ShellTest, ScreenSaveCommandIsAnsweredByTheSaver) {
     EXPECT_TRUE(drain_close_for(hwnd));
 }
 
-TEST_F(ShellTest, CursorHiddenFromConstructionToDestruction) {
+TEST_F(ShellTest, CursorHiddenFromConstructionToDestruction)
+{
     start_hosted("");
     {
         TStarSphereWindow window(nullptr, star_sphere_name);
@@ -139,7 +145,8 @@ TEST_F(ShellTest, CursorHiddenFromConstructionToDestruction) {
     EXPECT_EQ(win_cursor_count(), 0);
 }
 
-TEST_F(ShellTest, IdleActionAnimatesOnlyInSaverMode) {
+TEST_F(ShellTest, IdleActionAnimatesOnlyInSaverMode)
+{
     start_hosted("");
     make_app("/c");
     app->IdleAction();  // nothing to animate, nothing to crash on
@@ -158,12 +165,16 @@ TEST_F(ShellTest, IdleActionAnimatesOnlyInSaverMode) {
 struct scripted_end {
     const char* what;
     const char* script;
-    friend std::ostream& operator<<(std::ostream& out, const scripted_end& e) { return out << e.what; }
+    friend std::ostream& operator<<(std::ostream& out, const scripted_end& e)
+    {
+        return out << e.what;
+    }
 };
 
 class ScriptedEnd : public SaverTest, public ::testing::WithParamInterface<scripted_end> {};
 
-TEST_P(ScriptedEnd, EndsTheSaverWithStatusZero) {
+TEST_P(ScriptedEnd, EndsTheSaverWithStatusZero)
+{
     start_hosted(GetParam().script);
     EXPECT_EQ(run_program("/s"), 0);
     EXPECT_EQ(win_cursor_count(), 0) << "the cursor is shown again at the end";
@@ -174,21 +185,19 @@ TEST_P(ScriptedEnd, EndsTheSaverWithStatusZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Input, ScriptedEnd,
-    ::testing::Values(scripted_end{"key", "500 key space\n"},
-                      scripted_end{"escape", "500 key esc\n"},
-                      scripted_end{"alt_key", "500 key alt+x\n"},
-                      scripted_end{"left", "500 down left\n"},
-                      scripted_end{"right", "500 down right\n"},
-                      scripted_end{"middle", "500 down middle\n"},
-                      scripted_end{"move", "0 move 320 240\n500 move 100 100\n"},
-                      scripted_end{"window_closed", "500 close\n"},
-                      scripted_end{"move_to_the_start_first",
-                                   "0 move 320 240\n200 move 320 240\n500 key a\n"},
-                      // The host's first report says where its pointer is.
-                      scripted_end{"pointer_placed_first", "100 move 37 41\n500 key a\n"}),
+    ::testing::Values(
+        scripted_end{"key", "500 key space\n"}, scripted_end{"escape", "500 key esc\n"},
+        scripted_end{"alt_key", "500 key alt+x\n"}, scripted_end{"left", "500 down left\n"},
+        scripted_end{"right", "500 down right\n"}, scripted_end{"middle", "500 down middle\n"},
+        scripted_end{"move", "0 move 320 240\n500 move 100 100\n"},
+        scripted_end{"window_closed", "500 close\n"},
+        scripted_end{"move_to_the_start_first", "0 move 320 240\n200 move 320 240\n500 key a\n"},
+        // The host's first report says where its pointer is.
+        scripted_end{"pointer_placed_first", "100 move 37 41\n500 key a\n"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(SaverTest, EmptyCommandLineRunsTheSaverFullScreen) {
+TEST_F(SaverTest, EmptyCommandLineRunsTheSaverFullScreen)
+{
     start_hosted("300 key enter\n");
     EXPECT_EQ(run_program(""), 0);
     ASSERT_FALSE(frames.empty());
@@ -201,7 +210,8 @@ TEST_F(SaverTest, EmptyCommandLineRunsTheSaverFullScreen) {
     EXPECT_EQ(first.palette[200], 0xC8C8C8u) << "palette index is the grey level";
 }
 
-TEST_F(SaverTest, LossOfActivationEndsTheSaver) {
+TEST_F(SaverTest, LossOfActivationEndsTheSaver)
+{
     start_hosted("");
     make_app("/s");
     win_switch_away();
@@ -211,7 +221,8 @@ TEST_F(SaverTest, LossOfActivationEndsTheSaver) {
     EXPECT_FALSE(IsWindow(saver_hwnd()));
 }
 
-TEST_F(SaverTest, PreviewRequestEndsAtOnce) {
+TEST_F(SaverTest, PreviewRequestEndsAtOnce)
+{
     for (const char* cmd_line : {"/p", "/p 1234", "-p"}) {
         SCOPED_TRACE(cmd_line);
         start_hosted("");
@@ -223,7 +234,8 @@ TEST_F(SaverTest, PreviewRequestEndsAtOnce) {
     }
 }
 
-TEST_F(SaverTest, ConfigureModeShowsTheDialogUntilOk) {
+TEST_F(SaverTest, ConfigureModeShowsTheDialogUntilOk)
+{
     start_hosted("500 key enter\n");
     EXPECT_EQ(run_program("/c"), 0);
     ASSERT_FALSE(frames.empty());
@@ -238,7 +250,8 @@ class ConfigureEnd : public SaverTest, public ::testing::WithParamInterface<scri
 
 // The dialog's OK and Cancel, by key or by click (the buttons sit at
 // 212-300 and 340-428 across, 259-287 down), and the host window's close.
-TEST_P(ConfigureEnd, EndsConfigureModeWithStatusZero) {
+TEST_P(ConfigureEnd, EndsConfigureModeWithStatusZero)
+{
     start_hosted(GetParam().script);
     EXPECT_EQ(run_program("-c"), 0);
     // It stayed until the input at 300 ms and no longer.
@@ -255,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
         scripted_end{"window_closed", "300 close\n"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(SaverTest, MissingDialogTemplateIsReported) {
+TEST_F(SaverTest, MissingDialogTemplateIsReported)
+{
     win_module bare{"BARE", {}, {}};
     // "No" to "OK to proceed ?" ends the program with the error.
     start_hosted("300 key n\n");

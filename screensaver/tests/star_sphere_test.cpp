@@ -19,25 +19,30 @@ struct projected {
 
 // Where star i appears when the view centre is at right ascension
 // turn + 90 degrees and declination tilt, north up and east to the left.
-projected project(int i, int turn_deg, int tilt_deg, int width, int height, int radius) {
+projected project(int i, int turn_deg, int tilt_deg, int width, int height, int radius)
+{
     const star_point& s = BrightStars[i];
     const double ra = std::atan2(s.y, s.x);
     const double dec = std::atan2(s.z, std::hypot(s.x, s.y));
     const double ra0 = (turn_deg + 90) * deg, dec0 = tilt_deg * deg;
     const double h = ra - ra0;
     const double xi = std::cos(dec) * std::sin(h);  // toward the east
-    const double eta = std::cos(dec0) * std::sin(dec) - std::sin(dec0) * std::cos(dec) * std::cos(h);
-    const double front = std::sin(dec0) * std::sin(dec) + std::cos(dec0) * std::cos(dec) * std::cos(h);
+    const double eta =
+        std::cos(dec0) * std::sin(dec) - std::sin(dec0) * std::cos(dec) * std::cos(h);
+    const double front =
+        std::sin(dec0) * std::sin(dec) + std::cos(dec0) * std::cos(dec) * std::cos(h);
     return {width / 2 - radius * xi, height / 2 - radius * eta, front};
 }
 
-bool near(const projected& p, int x, int y) {
+bool near(const projected& p, int x, int y)
+{
     return std::fabs(p.x - (x + 0.5)) <= 1.5 && std::fabs(p.y - (y + 0.5)) <= 1.5;
 }
 
 using StarSphereTest = SaverTest;
 
-TEST_F(StarSphereTest, RadiusFollowsTheSmallerSide) {
+TEST_F(StarSphereTest, RadiusFollowsTheSmallerSide)
+{
     const struct {
         int width, height, radius;
     } cases[] = {{640, 480, 218}, {1024, 768, 349}, {800, 600, 272}, {480, 640, 218}};
@@ -54,15 +59,18 @@ TEST_F(StarSphereTest, RadiusFollowsTheSmallerSide) {
     }
 }
 
-TEST_F(StarSphereTest, GreyLevelsByIndex) {
+TEST_F(StarSphereTest, GreyLevelsByIndex)
+{
     const struct {
         int index, level;
-    } cases[] = {{0, 255},  {1, 250},  {2, 245},   {6, 245},   {7, 240},  {12, 240},
-                 {13, 240}, {15, 240}, {16, 239},  {100, 211}, {498, 79}, {499, 78}};
-    for (const auto& c : cases) EXPECT_EQ(star_grey_level(c.index), c.level) << c.index;
+    } cases[] = {{0, 255},  {1, 250},  {2, 245},  {6, 245},   {7, 240},  {12, 240},
+                 {13, 240}, {15, 240}, {16, 239}, {100, 211}, {498, 79}, {499, 78}};
+    for (const auto& c : cases)
+        EXPECT_EQ(star_grey_level(c.index), c.level) << c.index;
 }
 
-TEST_F(StarSphereTest, WindowClassIsBlackAndNamed) {
+TEST_F(StarSphereTest, WindowClassIsBlackAndNamed)
+{
     start_hosted("");
     make_app("/s");
     WNDCLASS wc{};
@@ -73,7 +81,8 @@ TEST_F(StarSphereTest, WindowClassIsBlackAndNamed) {
 
 // Each step leaves lit exactly the stars in front at the new turn, each in
 // its grey level where the projection puts it; stale pixels are erased.
-TEST_F(StarSphereTest, StepDrawsTheIndependentProjection) {
+TEST_F(StarSphereTest, StepDrawsTheIndependentProjection)
+{
     const struct {
         int angle, tilt;
     } states[] = {{1, 45}, {2, 45}, {90, 45}, {200, 10}, {300, -60}, {45, 89}, {120, -89}};
@@ -86,7 +95,8 @@ TEST_F(StarSphereTest, StepDrawsTheIndependentProjection) {
         // Two steps, so the check sees both the drawing and the erasing.
         w.Angle = static_cast<std::int16_t>(st.angle - 1);
         w.PrevAngle = static_cast<std::int16_t>((st.angle + 358) % 360);
-        if (w.Angle > 0) w.AnimateScreen();
+        if (w.Angle > 0)
+            w.AnimateScreen();
         w.Angle = static_cast<std::int16_t>(st.angle);
         w.PrevAngle = static_cast<std::int16_t>(st.angle - 1);
         w.AnimateScreen();
@@ -100,22 +110,25 @@ TEST_F(StarSphereTest, StepDrawsTheIndependentProjection) {
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x) {
                 const int level = win_screen_pixel(x, y);
-                if (level == 0) continue;
+                if (level == 0)
+                    continue;
                 bool explained = false;
                 for (int i = 0; i < bright_star_count && !explained; ++i)
-                    explained = now[i].front > -1e-3 && star_grey_level(i) == level &&
-                                near(now[i], x, y);
+                    explained =
+                        now[i].front > -1e-3 && star_grey_level(i) == level && near(now[i], x, y);
                 EXPECT_TRUE(explained) << "pixel " << x << "," << y << " level " << level;
             }
         // Every star well in front is lit, unless a brighter star's erase of
         // its previous pixel fell on it.
         for (int i = 0; i < bright_star_count; ++i) {
-            if (now[i].front < 1e-3) continue;
+            if (now[i].front < 1e-3)
+                continue;
             bool lit = false, erased_by_other = false;
             const int cx = static_cast<int>(now[i].x), cy = static_cast<int>(now[i].y);
             for (int y = cy - 1; y <= cy + 1; ++y)
                 for (int x = cx - 1; x <= cx + 1; ++x)
-                    if (win_screen_pixel(x, y) >= star_grey_level(i)) lit = true;
+                    if (win_screen_pixel(x, y) >= star_grey_level(i))
+                        lit = true;
             for (int j = 0; j < i && !lit; ++j)
                 if (before[j].front > -1e-3 && std::fabs(before[j].x - now[i].x) < 2.0 &&
                     std::fabs(before[j].y - now[i].y) < 2.0)
@@ -126,7 +139,8 @@ TEST_F(StarSphereTest, StepDrawsTheIndependentProjection) {
         if (now[0].front > 1e-3) {
             bool found = false;
             for (int y = static_cast<int>(now[0].y) - 1; y <= static_cast<int>(now[0].y) + 1; ++y)
-                for (int x = static_cast<int>(now[0].x) - 1; x <= static_cast<int>(now[0].x) + 1; ++x)
+                for (int x = static_cast<int>(now[0].x) - 1; x <= static_cast<int>(now[0].x) + 1;
+                     ++x)
                     found = found || win_screen_pixel(x, y) == 255;
             EXPECT_TRUE(found);
         }
@@ -138,11 +152,15 @@ TEST_F(StarSphereTest, StepDrawsTheIndependentProjection) {
 // and cosines of the stored float angles taken in double precision, each
 // computed value then rounded to float. Each case lies on a pixel edge
 // that float-precision trigonometry crosses.
-TEST_F(StarSphereTest, StepTakesItsTrigonometryInDoublePrecision) {
+TEST_F(StarSphereTest, StepTakesItsTrigonometryInDoublePrecision)
+{
     const struct {
         int tilt, angle, star, x, y;
-    } cases[] = {{-87, 146, 58, 392, 86},  {44, 258, 208, 527, 292}, {74, 132, 15, 395, 444},
-                 {76, 31, 52, 486, 125},   {-35, 48, 35, 191, 416}};
+    } cases[] = {{-87, 146, 58, 392, 86},
+                 {44, 258, 208, 527, 292},
+                 {74, 132, 15, 395, 444},
+                 {76, 31, 52, 486, 125},
+                 {-35, 48, 35, 191, 416}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "star " << c.star << " tilt " << c.tilt);
         start_hosted("");
@@ -157,11 +175,13 @@ TEST_F(StarSphereTest, StepTakesItsTrigonometryInDoublePrecision) {
     }
 }
 
-TEST_F(StarSphereTest, TurnsOneDegreeAStepAndTiltsAfterAFullTurn) {
+TEST_F(StarSphereTest, TurnsOneDegreeAStepAndTiltsAfterAFullTurn)
+{
     start_hosted("");
     make_app("/s");
     TStarSphereWindow& w = sphere();
-    for (int step = 1; step <= 358; ++step) w.AnimateScreen();
+    for (int step = 1; step <= 358; ++step)
+        w.AnimateScreen();
     EXPECT_EQ(w.Angle, 359);
     EXPECT_EQ(w.PrevAngle, 358);
     EXPECT_EQ(w.Tilt, 45);
@@ -178,7 +198,8 @@ TEST_F(StarSphereTest, TurnsOneDegreeAStepAndTiltsAfterAFullTurn) {
     EXPECT_EQ(w.TiltDown, 44 - 90);
 }
 
-TEST_F(StarSphereTest, TiltWrapsFromTheSouthPoleToTheNorth) {
+TEST_F(StarSphereTest, TiltWrapsFromTheSouthPoleToTheNorth)
+{
     start_hosted("");
     make_app("/s");
     TStarSphereWindow& w = sphere();
@@ -193,7 +214,8 @@ TEST_F(StarSphereTest, TiltWrapsFromTheSouthPoleToTheNorth) {
     EXPECT_EQ(w.Tilt, -90);
 }
 
-TEST_F(StarSphereTest, NoDeviceContextSkipsTheStep) {
+TEST_F(StarSphereTest, NoDeviceContextSkipsTheStep)
+{
     start_hosted("");
     make_app("/s");
     TStarSphereWindow& w = sphere();
@@ -201,24 +223,29 @@ TEST_F(StarSphereTest, NoDeviceContextSkipsTheStep) {
     w.PrevAngle = 199;
     // Windows has five common device contexts; with all of them out GetDC fails.
     HDC taken[5];
-    for (HDC& dc : taken) ASSERT_NE(dc = GetDC(GetDesktopWindow()), nullptr);
+    for (HDC& dc : taken)
+        ASSERT_NE(dc = GetDC(GetDesktopWindow()), nullptr);
     w.AnimateScreen();
     EXPECT_EQ(w.Angle, 200);
     EXPECT_EQ(w.PrevAngle, 199);
     EXPECT_TRUE(screen_all(0));
-    for (HDC dc : taken) ReleaseDC(GetDesktopWindow(), dc);
+    for (HDC dc : taken)
+        ReleaseDC(GetDesktopWindow(), dc);
     w.AnimateScreen();
     EXPECT_EQ(w.Angle, 201);
     // The step gave its device context back.
     HDC again[5];
-    for (HDC& dc : again) EXPECT_NE(dc = GetDC(saver_hwnd()), nullptr);
-    for (HDC dc : again) ReleaseDC(saver_hwnd(), dc);
+    for (HDC& dc : again)
+        EXPECT_NE(dc = GetDC(saver_hwnd()), nullptr);
+    for (HDC dc : again)
+        ReleaseDC(saver_hwnd(), dc);
 }
 
 // Hosted runs step once per presented frame, 20 a second: the frames show
 // the sphere turning one degree each, the brightest star where the
 // projection puts it.
-TEST_F(StarSphereTest, FramesFollowTheSteps) {
+TEST_F(StarSphereTest, FramesFollowTheSteps)
+{
     start_hosted("1000 key space\n");
     make_app("/s");
     TStarSphereWindow& w = sphere();
@@ -240,14 +267,16 @@ TEST_F(StarSphereTest, FramesFollowTheSteps) {
             EXPECT_GE(shows[k].at_ms - shows[k - 1].at_ms, 50u);
         }
         const int turn = shows[k].angle - 1;
-        if (turn < 1) continue;  // nothing drawn yet
+        if (turn < 1)
+            continue;  // nothing drawn yet
         const projected p = project(0, turn, 45, 640, 480, w.Radius);
-        if (p.front < 1e-3) continue;
+        if (p.front < 1e-3)
+            continue;
         bool found = false;
         for (int y = static_cast<int>(p.y) - 1; y <= static_cast<int>(p.y) + 1; ++y)
             for (int x = static_cast<int>(p.x) - 1; x <= static_cast<int>(p.x) + 1; ++x)
-                found = found ||
-                        shows[k].frame.pixels[static_cast<std::size_t>(y) * 640 + x] == 255;
+                found =
+                    found || shows[k].frame.pixels[static_cast<std::size_t>(y) * 640 + x] == 255;
         EXPECT_TRUE(found) << "frame " << k << " turn " << turn;
     }
 }

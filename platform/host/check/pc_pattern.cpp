@@ -12,10 +12,12 @@
 
 namespace {
 
-int pattern_main(int, char**) {
+int pattern_main(int, char**)
+{
     bool shown = false;  // tells the check the picture is up
     host_set_frame_hook([&shown](const host_frame& f) {
-        if (shown || f.width != 640 || f.height != 480) return;
+        if (shown || f.width != 640 || f.height != 480)
+            return;
         shown = true;
         std::printf("shown %dx%d\n", f.width, f.height);
         std::fflush(stdout);

@@ -17,8 +17,10 @@ constexpr std::uint64_t idle_step_ms = 5;
 
 class headless_backend final : public host_backend {
 public:
-    bool start(const host_options& options, std::string& error) override {
-        if (options.script.empty()) return true;
+    bool start(const host_options& options, std::string& error) override
+    {
+        if (options.script.empty())
+            return true;
         std::ifstream in(options.script, std::ios::binary);
         if (!in) {
             error = "PCHOST_SCRIPT: cannot read " + options.script + ": " + std::strerror(errno);
@@ -34,7 +36,8 @@ public:
         return true;
     }
 
-    void poll(std::vector<host_event>& out) override {
+    void poll(std::vector<host_event>& out) override
+    {
         while (next_ < events_.size() && events_[next_].at_ms <= now_) {
             const auto& se = events_[next_++];
             if (!se.screenshot.empty()) {
@@ -53,12 +56,14 @@ public:
 
     std::uint64_t now_ms() override { return now_; }
 
-    void wait_until(std::uint64_t until_ms) override {
+    void wait_until(std::uint64_t until_ms) override
+    {
         // Stop at the next scripted event so it is handled at its time.
         std::uint64_t to = until_ms;
         if (next_ < events_.size() && events_[next_].at_ms > now_ && events_[next_].at_ms < to)
             to = events_[next_].at_ms;
-        if (to > now_) now_ = to;
+        if (to > now_)
+            now_ = to;
     }
 
     void idle() override { now_ += idle_step_ms; }
@@ -66,23 +71,25 @@ public:
     std::uint8_t modifiers() override { return mods_; }
 
 private:
-    void deliver(host_event e, std::vector<host_event>& out) {
+    void deliver(host_event e, std::vector<host_event>& out)
+    {
         switch (e.kind) {
-        case host_event_kind::mouse_move:
-            e.dx = e.x - mouse_x_;
-            e.dy = e.y - mouse_y_;
-            mouse_x_ = e.x;
-            mouse_y_ = e.y;
-            break;
-        case host_event_kind::mouse_button:
-            e.x = mouse_x_;
-            e.y = mouse_y_;
-            break;
-        default:
-            break;
+            case host_event_kind::mouse_move:
+                e.dx = e.x - mouse_x_;
+                e.dy = e.y - mouse_y_;
+                mouse_x_ = e.x;
+                mouse_y_ = e.y;
+                break;
+            case host_event_kind::mouse_button:
+                e.x = mouse_x_;
+                e.y = mouse_y_;
+                break;
+            default:
+                break;
         }
         // A scripted key with modifiers holds them just for that key.
-        const bool held = (e.kind == host_event_kind::key || e.kind == host_event_kind::text) && e.mods;
+        const bool held =
+            (e.kind == host_event_kind::key || e.kind == host_event_kind::text) && e.mods;
         if (held) {
             mods_ = e.mods;
             host_event m{host_event_kind::modifiers};
@@ -106,4 +113,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<host_backend> make_headless_backend() { return std::make_unique<headless_backend>(); }
+std::unique_ptr<host_backend> make_headless_backend()
+{
+    return std::make_unique<headless_backend>();
+}

@@ -9,33 +9,42 @@ namespace {
 
 bool is_space(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (is_space(s.front()) || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (is_space(s.back()) || s.back() == '\r')) s.remove_suffix(1);
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && (is_space(s.front()) || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (is_space(s.back()) || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
 // Cuts a trailing comment: '#' at the start or after white space.
-std::string_view strip_comment(std::string_view s) {
+std::string_view strip_comment(std::string_view s)
+{
     for (std::size_t i = 0; i < s.size(); ++i)
-        if (s[i] == '#' && (i == 0 || is_space(s[i - 1]))) return s.substr(0, i);
+        if (s[i] == '#' && (i == 0 || is_space(s[i - 1])))
+            return s.substr(0, i);
     return s;
 }
 
-std::string_view next_word(std::string_view& s) {
+std::string_view next_word(std::string_view& s)
+{
     s = trim(s);
     std::size_t n = 0;
-    while (n < s.size() && !is_space(s[n])) ++n;
+    while (n < s.size() && !is_space(s[n]))
+        ++n;
     auto word = s.substr(0, n);
     s.remove_prefix(n);
     return word;
 }
 
 template <typename T>
-std::optional<T> parse_number(std::string_view s) {
+std::optional<T> parse_number(std::string_view s)
+{
     T v{};
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty())
+        return std::nullopt;
     return v;
 }
 
@@ -43,7 +52,8 @@ struct line_parser {
     std::vector<script_event>& out;
     std::string why;
 
-    void push(std::uint64_t at, const host_event& e, int line) {
+    void push(std::uint64_t at, const host_event& e, int line)
+    {
         script_event se;
         se.at_ms = at;
         se.event = e;
@@ -51,19 +61,26 @@ struct line_parser {
         out.push_back(se);
     }
 
-    bool key(std::uint64_t at, std::string_view spec, int line) {
+    bool key(std::uint64_t at, std::string_view spec, int line)
+    {
         std::uint8_t mods = 0;
         std::string_view name = spec;
         // Modifier prefixes; a lone "+" or "kp+" is a key, not a prefix.
         for (;;) {
             auto plus = name.find('+');
-            if (plus == std::string_view::npos || plus == 0 || plus + 1 == name.size()) break;
+            if (plus == std::string_view::npos || plus == 0 || plus + 1 == name.size())
+                break;
             std::string prefix(name.substr(0, plus));
-            for (auto& c : prefix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (prefix == "shift") mods |= HOST_MOD_SHIFT;
-            else if (prefix == "ctrl") mods |= HOST_MOD_CTRL;
-            else if (prefix == "alt") mods |= HOST_MOD_ALT;
-            else break;
+            for (auto& c : prefix)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (prefix == "shift")
+                mods |= HOST_MOD_SHIFT;
+            else if (prefix == "ctrl")
+                mods |= HOST_MOD_CTRL;
+            else if (prefix == "alt")
+                mods |= HOST_MOD_ALT;
+            else
+                break;
             name.remove_prefix(plus + 1);
         }
         // A capital letter names the letter typed with Shift.
@@ -81,7 +98,8 @@ struct line_parser {
         e.mods = mods;
         if (info->plain && !(mods & (HOST_MOD_CTRL | HOST_MOD_ALT))) {
             e.kind = host_event_kind::text;
-            e.character = static_cast<std::uint8_t>((mods & HOST_MOD_SHIFT) ? info->shifted : info->plain);
+            e.character =
+                static_cast<std::uint8_t>((mods & HOST_MOD_SHIFT) ? info->shifted : info->plain);
             e.scan = info->scan;
         } else {
             e.scan = info->scan;
@@ -90,9 +108,11 @@ struct line_parser {
         return true;
     }
 
-    bool parse(std::string_view raw, int line) {
+    bool parse(std::string_view raw, int line)
+    {
         auto first = trim(raw);
-        if (first.empty() || first.front() == '#') return true;
+        if (first.empty() || first.front() == '#')
+            return true;
         std::string_view rest = raw;
         auto time_word = next_word(rest);
         auto at = parse_number<std::uint64_t>(time_word);
@@ -108,8 +128,10 @@ struct line_parser {
         auto command = next_word(rest);
         if (command == "text") {
             // The characters are the rest of the line after one separator.
-            if (!rest.empty() && is_space(rest.front())) rest.remove_prefix(1);
-            while (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
+            if (!rest.empty() && is_space(rest.front()))
+                rest.remove_prefix(1);
+            while (!rest.empty() && rest.back() == '\r')
+                rest.remove_suffix(1);
             if (rest.empty()) {
                 why = "text needs characters";
                 return false;
@@ -128,9 +150,11 @@ struct line_parser {
         }
         rest = strip_comment(rest);
         std::vector<std::string_view> args;
-        for (auto w = next_word(rest); !w.empty(); w = next_word(rest)) args.push_back(w);
+        for (auto w = next_word(rest); !w.empty(); w = next_word(rest))
+            args.push_back(w);
         auto want = [&](std::size_t n) {
-            if (args.size() == n) return true;
+            if (args.size() == n)
+                return true;
             why = std::string(command) + " takes " + std::to_string(n) + " argument" +
                   (n == 1 ? "" : "s");
             return false;
@@ -139,7 +163,8 @@ struct line_parser {
             return want(1) && key(*at, args[0], line);
         }
         if (command == "move") {
-            if (!want(2)) return false;
+            if (!want(2))
+                return false;
             auto x = parse_number<int>(args[0]);
             auto y = parse_number<int>(args[1]);
             if (!x || !y || *x < 0 || *y < 0 || *x > 32767 || *y > 32767) {
@@ -153,12 +178,16 @@ struct line_parser {
             return true;
         }
         if (command == "down" || command == "up") {
-            if (!want(1)) return false;
+            if (!want(1))
+                return false;
             host_event e{host_event_kind::mouse_button};
             e.down = command == "down";
-            if (args[0] == "left") e.button = 0;
-            else if (args[0] == "right") e.button = 1;
-            else if (args[0] == "middle") e.button = 2;
+            if (args[0] == "left")
+                e.button = 0;
+            else if (args[0] == "right")
+                e.button = 1;
+            else if (args[0] == "middle")
+                e.button = 2;
             else {
                 why = "unknown button \"" + std::string(args[0]) + "\" (left, right, middle)";
                 return false;
@@ -167,7 +196,8 @@ struct line_parser {
             return true;
         }
         if (command == "screenshot") {
-            if (!want(1)) return false;
+            if (!want(1))
+                return false;
             script_event se;
             se.at_ms = *at;
             se.screenshot = std::string(args[0]);
@@ -176,18 +206,24 @@ struct line_parser {
             return true;
         }
         if (command == "break" || command == "close") {
-            if (!want(0)) return false;
-            push(*at, host_event{command == "break" ? host_event_kind::break_key : host_event_kind::close}, line);
+            if (!want(0))
+                return false;
+            push(*at,
+                 host_event{command == "break" ? host_event_kind::break_key
+                                               : host_event_kind::close},
+                 line);
             return true;
         }
-        why = command.empty() ? "missing command" : "unknown command \"" + std::string(command) + "\"";
+        why = command.empty() ? "missing command"
+                              : "unknown command \"" + std::string(command) + "\"";
         return false;
     }
 };
 
 }  // namespace
 
-bool script_parse(std::string_view text, std::vector<script_event>& out, std::string& error) {
+bool script_parse(std::string_view text, std::vector<script_event>& out, std::string& error)
+{
     out.clear();
     line_parser p{out, {}};
     int line = 0;

@@ -20,52 +20,118 @@ struct sdl_key {
     const char* name;
 };
 constexpr sdl_key sdl_keys[] = {
-    {SDL_SCANCODE_ESCAPE, "esc"}, {SDL_SCANCODE_1, "1"}, {SDL_SCANCODE_2, "2"},
-    {SDL_SCANCODE_3, "3"}, {SDL_SCANCODE_4, "4"}, {SDL_SCANCODE_5, "5"},
-    {SDL_SCANCODE_6, "6"}, {SDL_SCANCODE_7, "7"}, {SDL_SCANCODE_8, "8"},
-    {SDL_SCANCODE_9, "9"}, {SDL_SCANCODE_0, "0"}, {SDL_SCANCODE_MINUS, "-"},
-    {SDL_SCANCODE_EQUALS, "="}, {SDL_SCANCODE_BACKSPACE, "backspace"}, {SDL_SCANCODE_TAB, "tab"},
-    {SDL_SCANCODE_Q, "q"}, {SDL_SCANCODE_W, "w"}, {SDL_SCANCODE_E, "e"}, {SDL_SCANCODE_R, "r"},
-    {SDL_SCANCODE_T, "t"}, {SDL_SCANCODE_Y, "y"}, {SDL_SCANCODE_U, "u"}, {SDL_SCANCODE_I, "i"},
-    {SDL_SCANCODE_O, "o"}, {SDL_SCANCODE_P, "p"}, {SDL_SCANCODE_LEFTBRACKET, "["},
-    {SDL_SCANCODE_RIGHTBRACKET, "]"}, {SDL_SCANCODE_RETURN, "enter"}, {SDL_SCANCODE_A, "a"},
-    {SDL_SCANCODE_S, "s"}, {SDL_SCANCODE_D, "d"}, {SDL_SCANCODE_F, "f"}, {SDL_SCANCODE_G, "g"},
-    {SDL_SCANCODE_H, "h"}, {SDL_SCANCODE_J, "j"}, {SDL_SCANCODE_K, "k"}, {SDL_SCANCODE_L, "l"},
-    {SDL_SCANCODE_SEMICOLON, ";"}, {SDL_SCANCODE_APOSTROPHE, "'"}, {SDL_SCANCODE_GRAVE, "`"},
-    {SDL_SCANCODE_BACKSLASH, "\\"}, {SDL_SCANCODE_Z, "z"}, {SDL_SCANCODE_X, "x"},
-    {SDL_SCANCODE_C, "c"}, {SDL_SCANCODE_V, "v"}, {SDL_SCANCODE_B, "b"}, {SDL_SCANCODE_N, "n"},
-    {SDL_SCANCODE_M, "m"}, {SDL_SCANCODE_COMMA, ","}, {SDL_SCANCODE_PERIOD, "."},
-    {SDL_SCANCODE_SLASH, "/"}, {SDL_SCANCODE_SPACE, "space"},
-    {SDL_SCANCODE_F1, "f1"}, {SDL_SCANCODE_F2, "f2"}, {SDL_SCANCODE_F3, "f3"}, {SDL_SCANCODE_F4, "f4"},
-    {SDL_SCANCODE_F5, "f5"}, {SDL_SCANCODE_F6, "f6"}, {SDL_SCANCODE_F7, "f7"}, {SDL_SCANCODE_F8, "f8"},
-    {SDL_SCANCODE_F9, "f9"}, {SDL_SCANCODE_F10, "f10"}, {SDL_SCANCODE_F11, "f11"},
-    {SDL_SCANCODE_F12, "f12"}, {SDL_SCANCODE_HOME, "home"}, {SDL_SCANCODE_UP, "up"},
-    {SDL_SCANCODE_PAGEUP, "pgup"}, {SDL_SCANCODE_LEFT, "left"}, {SDL_SCANCODE_RIGHT, "right"},
-    {SDL_SCANCODE_END, "end"}, {SDL_SCANCODE_DOWN, "down"}, {SDL_SCANCODE_PAGEDOWN, "pgdn"},
-    {SDL_SCANCODE_INSERT, "ins"}, {SDL_SCANCODE_DELETE, "del"},
-    {SDL_SCANCODE_KP_7, "kp7"}, {SDL_SCANCODE_KP_8, "kp8"}, {SDL_SCANCODE_KP_9, "kp9"},
-    {SDL_SCANCODE_KP_MINUS, "kp-"}, {SDL_SCANCODE_KP_4, "kp4"}, {SDL_SCANCODE_KP_5, "kp5"},
-    {SDL_SCANCODE_KP_6, "kp6"}, {SDL_SCANCODE_KP_PLUS, "kp+"}, {SDL_SCANCODE_KP_1, "kp1"},
-    {SDL_SCANCODE_KP_2, "kp2"}, {SDL_SCANCODE_KP_3, "kp3"}, {SDL_SCANCODE_KP_0, "kp0"},
-    {SDL_SCANCODE_KP_PERIOD, "kp."}, {SDL_SCANCODE_KP_MULTIPLY, "kp*"},
-    {SDL_SCANCODE_KP_DIVIDE, "kp/"}, {SDL_SCANCODE_KP_ENTER, "kpenter"},
+    {SDL_SCANCODE_ESCAPE, "esc"},
+    {SDL_SCANCODE_1, "1"},
+    {SDL_SCANCODE_2, "2"},
+    {SDL_SCANCODE_3, "3"},
+    {SDL_SCANCODE_4, "4"},
+    {SDL_SCANCODE_5, "5"},
+    {SDL_SCANCODE_6, "6"},
+    {SDL_SCANCODE_7, "7"},
+    {SDL_SCANCODE_8, "8"},
+    {SDL_SCANCODE_9, "9"},
+    {SDL_SCANCODE_0, "0"},
+    {SDL_SCANCODE_MINUS, "-"},
+    {SDL_SCANCODE_EQUALS, "="},
+    {SDL_SCANCODE_BACKSPACE, "backspace"},
+    {SDL_SCANCODE_TAB, "tab"},
+    {SDL_SCANCODE_Q, "q"},
+    {SDL_SCANCODE_W, "w"},
+    {SDL_SCANCODE_E, "e"},
+    {SDL_SCANCODE_R, "r"},
+    {SDL_SCANCODE_T, "t"},
+    {SDL_SCANCODE_Y, "y"},
+    {SDL_SCANCODE_U, "u"},
+    {SDL_SCANCODE_I, "i"},
+    {SDL_SCANCODE_O, "o"},
+    {SDL_SCANCODE_P, "p"},
+    {SDL_SCANCODE_LEFTBRACKET, "["},
+    {SDL_SCANCODE_RIGHTBRACKET, "]"},
+    {SDL_SCANCODE_RETURN, "enter"},
+    {SDL_SCANCODE_A, "a"},
+    {SDL_SCANCODE_S, "s"},
+    {SDL_SCANCODE_D, "d"},
+    {SDL_SCANCODE_F, "f"},
+    {SDL_SCANCODE_G, "g"},
+    {SDL_SCANCODE_H, "h"},
+    {SDL_SCANCODE_J, "j"},
+    {SDL_SCANCODE_K, "k"},
+    {SDL_SCANCODE_L, "l"},
+    {SDL_SCANCODE_SEMICOLON, ";"},
+    {SDL_SCANCODE_APOSTROPHE, "'"},
+    {SDL_SCANCODE_GRAVE, "`"},
+    {SDL_SCANCODE_BACKSLASH, "\\"},
+    {SDL_SCANCODE_Z, "z"},
+    {SDL_SCANCODE_X, "x"},
+    {SDL_SCANCODE_C, "c"},
+    {SDL_SCANCODE_V, "v"},
+    {SDL_SCANCODE_B, "b"},
+    {SDL_SCANCODE_N, "n"},
+    {SDL_SCANCODE_M, "m"},
+    {SDL_SCANCODE_COMMA, ","},
+    {SDL_SCANCODE_PERIOD, "."},
+    {SDL_SCANCODE_SLASH, "/"},
+    {SDL_SCANCODE_SPACE, "space"},
+    {SDL_SCANCODE_F1, "f1"},
+    {SDL_SCANCODE_F2, "f2"},
+    {SDL_SCANCODE_F3, "f3"},
+    {SDL_SCANCODE_F4, "f4"},
+    {SDL_SCANCODE_F5, "f5"},
+    {SDL_SCANCODE_F6, "f6"},
+    {SDL_SCANCODE_F7, "f7"},
+    {SDL_SCANCODE_F8, "f8"},
+    {SDL_SCANCODE_F9, "f9"},
+    {SDL_SCANCODE_F10, "f10"},
+    {SDL_SCANCODE_F11, "f11"},
+    {SDL_SCANCODE_F12, "f12"},
+    {SDL_SCANCODE_HOME, "home"},
+    {SDL_SCANCODE_UP, "up"},
+    {SDL_SCANCODE_PAGEUP, "pgup"},
+    {SDL_SCANCODE_LEFT, "left"},
+    {SDL_SCANCODE_RIGHT, "right"},
+    {SDL_SCANCODE_END, "end"},
+    {SDL_SCANCODE_DOWN, "down"},
+    {SDL_SCANCODE_PAGEDOWN, "pgdn"},
+    {SDL_SCANCODE_INSERT, "ins"},
+    {SDL_SCANCODE_DELETE, "del"},
+    {SDL_SCANCODE_KP_7, "kp7"},
+    {SDL_SCANCODE_KP_8, "kp8"},
+    {SDL_SCANCODE_KP_9, "kp9"},
+    {SDL_SCANCODE_KP_MINUS, "kp-"},
+    {SDL_SCANCODE_KP_4, "kp4"},
+    {SDL_SCANCODE_KP_5, "kp5"},
+    {SDL_SCANCODE_KP_6, "kp6"},
+    {SDL_SCANCODE_KP_PLUS, "kp+"},
+    {SDL_SCANCODE_KP_1, "kp1"},
+    {SDL_SCANCODE_KP_2, "kp2"},
+    {SDL_SCANCODE_KP_3, "kp3"},
+    {SDL_SCANCODE_KP_0, "kp0"},
+    {SDL_SCANCODE_KP_PERIOD, "kp."},
+    {SDL_SCANCODE_KP_MULTIPLY, "kp*"},
+    {SDL_SCANCODE_KP_DIVIDE, "kp/"},
+    {SDL_SCANCODE_KP_ENTER, "kpenter"},
 };
 
 // The emulated monitor is 4:3 whatever the mode's pixel grid (640x350,
 // 640x200 and 720x348 have tall pixels).
 int display_height(int w, int h) { return std::max(h, w * 3 / 4); }
 
-std::uint8_t pc_mods(SDL_Keymod m) {
+std::uint8_t pc_mods(SDL_Keymod m)
+{
     std::uint8_t r = 0;
-    if (m & KMOD_SHIFT) r |= HOST_MOD_SHIFT;
-    if (m & KMOD_CTRL) r |= HOST_MOD_CTRL;
-    if (m & KMOD_ALT) r |= HOST_MOD_ALT;
+    if (m & KMOD_SHIFT)
+        r |= HOST_MOD_SHIFT;
+    if (m & KMOD_CTRL)
+        r |= HOST_MOD_CTRL;
+    if (m & KMOD_ALT)
+        r |= HOST_MOD_ALT;
     return r;
 }
 
 class sdl_backend final : public host_backend {
 public:
-    bool start(const host_options& options, std::string& error) override {
+    bool start(const host_options& options, std::string& error) override
+    {
         options_ = options;
         // Ctrl+C in the terminal is the program's break, not a quit.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -83,18 +149,22 @@ public:
             return false;
         }
         for (const auto& k : sdl_keys)
-            if (auto info = host_keys::by_name(k.name)) keymap_[k.code] = {true, *info};
+            if (auto info = host_keys::by_name(k.name))
+                keymap_[k.code] = {true, *info};
         const char* title = "PC";
 #ifdef __GLIBC__
         title = program_invocation_short_name;
 #endif
         int s = window_scale(frame_w_, frame_h_);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frame_w_ * s,
-                                   display_height(frame_w_, frame_h_) * s, flags);
-        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (options.fullscreen)
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   frame_w_ * s, display_height(frame_w_, frame_h_) * s, flags);
+        if (window_)
+            renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (window_ && !renderer_)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!window_ || !renderer_) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             stop();
@@ -110,83 +180,100 @@ public:
         return true;
     }
 
-    void stop() override {
-        if (audio_) SDL_CloseAudioDevice(audio_);
+    void stop() override
+    {
+        if (audio_)
+            SDL_CloseAudioDevice(audio_);
         audio_ = 0;
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
+        if (texture_)
+            SDL_DestroyTexture(texture_);
+        if (renderer_)
+            SDL_DestroyRenderer(renderer_);
+        if (window_)
+            SDL_DestroyWindow(window_);
         texture_ = nullptr;
         renderer_ = nullptr;
         window_ = nullptr;
         SDL_Quit();
     }
 
-    void poll(std::vector<host_event>& out) override {
+    void poll(std::vector<host_event>& out) override
+    {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             switch (ev.type) {
-            case SDL_QUIT:
-                out.push_back(host_event{host_event_kind::close});
-                break;
-            case SDL_KEYDOWN:
-                track_mods(static_cast<SDL_Keymod>(ev.key.keysym.mod), out);
-                key_down(ev.key.keysym, out);
-                break;
-            case SDL_KEYUP:
-                track_mods(static_cast<SDL_Keymod>(ev.key.keysym.mod), out);
-                break;
-            case SDL_TEXTINPUT:
-                text_input(ev.text.text, out);
-                break;
-            case SDL_MOUSEMOTION:
-                mouse_to(ev.motion.x, ev.motion.y, out);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                int b = ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button == SDL_BUTTON_RIGHT ? 1
-                      : ev.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
-                if (b < 0) break;
-                mouse_to(ev.button.x, ev.button.y, out);
-                host_event e{host_event_kind::mouse_button};
-                e.button = static_cast<std::uint8_t>(b);
-                e.down = ev.type == SDL_MOUSEBUTTONDOWN;
-                e.x = mouse_x_;
-                e.y = mouse_y_;
-                e.mods = mods_;
-                out.push_back(e);
-                break;
-            }
-            case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    render();
-                break;
-            default:
-                break;
+                case SDL_QUIT:
+                    out.push_back(host_event{host_event_kind::close});
+                    break;
+                case SDL_KEYDOWN:
+                    track_mods(static_cast<SDL_Keymod>(ev.key.keysym.mod), out);
+                    key_down(ev.key.keysym, out);
+                    break;
+                case SDL_KEYUP:
+                    track_mods(static_cast<SDL_Keymod>(ev.key.keysym.mod), out);
+                    break;
+                case SDL_TEXTINPUT:
+                    text_input(ev.text.text, out);
+                    break;
+                case SDL_MOUSEMOTION:
+                    mouse_to(ev.motion.x, ev.motion.y, out);
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP: {
+                    int b = ev.button.button == SDL_BUTTON_LEFT     ? 0
+                            : ev.button.button == SDL_BUTTON_RIGHT  ? 1
+                            : ev.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                    : -1;
+                    if (b < 0)
+                        break;
+                    mouse_to(ev.button.x, ev.button.y, out);
+                    host_event e{host_event_kind::mouse_button};
+                    e.button = static_cast<std::uint8_t>(b);
+                    e.down = ev.type == SDL_MOUSEBUTTONDOWN;
+                    e.x = mouse_x_;
+                    e.y = mouse_y_;
+                    e.mods = mods_;
+                    out.push_back(e);
+                    break;
+                }
+                case SDL_WINDOWEVENT:
+                    if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                        ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                        render();
+                    break;
+                default:
+                    break;
             }
         }
     }
 
     std::uint64_t now_ms() override { return SDL_GetTicks64() - start_ticks_; }
 
-    void wait_until(std::uint64_t until_ms) override {
+    void wait_until(std::uint64_t until_ms) override
+    {
         std::uint64_t now = now_ms();
-        if (until_ms <= now) return;
+        if (until_ms <= now)
+            return;
         // Wakes early on input so the caller can take it.
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint64_t>(until_ms - now, 10)));
+        SDL_WaitEventTimeout(nullptr,
+                             static_cast<int>(std::min<std::uint64_t>(until_ms - now, 10)));
     }
 
     void idle() override { SDL_WaitEventTimeout(nullptr, 5); }
 
-    void show(const host_frame& frame) override {
+    void show(const host_frame& frame) override
+    {
         if (frame.width <= 0 || frame.height <= 0 ||
-            frame.pixels.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height))
+            frame.pixels.size() !=
+                static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height))
             return;
         if (!texture_ || frame.width != frame_w_ || frame.height != frame_h_) {
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         frame.width, frame.height);
-            if (!texture_) return;
+            if (texture_)
+                SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
+            if (!texture_)
+                return;
             const bool resized = frame.width != frame_w_ || frame.height != frame_h_;
             frame_w_ = frame.width;
             frame_h_ = frame.height;
@@ -197,11 +284,15 @@ public:
         }
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0)
+            return;
         for (int y = 0; y < frame.height; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-            const std::uint8_t* src = frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
-            for (int x = 0; x < frame.width; ++x) row[x] = 0xFF000000u | (frame.palette[src[x]] & 0xFFFFFFu);
+            auto* row =
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+            const std::uint8_t* src =
+                frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
+            for (int x = 0; x < frame.width; ++x)
+                row[x] = 0xFF000000u | (frame.palette[src[x]] & 0xFFFFFFu);
         }
         SDL_UnlockTexture(texture_);
         render();
@@ -214,16 +305,21 @@ public:
 
 private:
     // The integer scale that fits the desktop, unless the options fix one.
-    int window_scale(int w, int h) {
-        if (options_.scale > 0) return options_.scale;
+    int window_scale(int w, int h)
+    {
+        if (options_.scale > 0)
+            return options_.scale;
         SDL_Rect r;
-        if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
+        if (SDL_GetDisplayUsableBounds(0, &r) != 0)
+            return 1;
         int s = std::min((r.w - 32) / w, (r.h - 64) / display_height(w, h));
         return std::max(1, s);
     }
 
-    void render() {
-        if (!renderer_) return;
+    void render()
+    {
+        if (!renderer_)
+            return;
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         const int dh = display_height(frame_w_, frame_h_);
@@ -232,47 +328,57 @@ private:
             dst_ = {(ow - frame_w_ * k) / 2, (oh - dh * k) / 2, frame_w_ * k, dh * k};
         } else {  // a window smaller than the picture: shrink to fit
             double f = std::min(static_cast<double>(ow) / frame_w_, static_cast<double>(oh) / dh);
-            int w = std::max(1, static_cast<int>(frame_w_ * f)), h = std::max(1, static_cast<int>(dh * f));
+            int w = std::max(1, static_cast<int>(frame_w_ * f)),
+                h = std::max(1, static_cast<int>(dh * f));
             dst_ = {(ow - w) / 2, (oh - h) / 2, w, h};
         }
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, &dst_);
+        if (texture_)
+            SDL_RenderCopy(renderer_, texture_, nullptr, &dst_);
         SDL_RenderPresent(renderer_);
     }
 
     // Modifiers as of the latest key event, so text input is judged in order.
-    void track_mods(SDL_Keymod mod, std::vector<host_event>& out) {
+    void track_mods(SDL_Keymod mod, std::vector<host_event>& out)
+    {
         sdl_mods_ = mod;
         std::uint8_t m = pc_mods(mod);
-        if (m == mods_) return;
+        if (m == mods_)
+            return;
         mods_ = m;
         host_event e{host_event_kind::modifiers};
         e.mods = m;
         out.push_back(e);
     }
 
-    void key_down(const SDL_Keysym& k, std::vector<host_event>& out) {
+    void key_down(const SDL_Keysym& k, std::vector<host_event>& out)
+    {
         const auto mod = static_cast<SDL_Keymod>(k.mod);
         const bool command = (mod & (KMOD_CTRL | KMOD_LALT)) != 0;
         if (k.scancode == SDL_SCANCODE_PAUSE && (mod & KMOD_CTRL)) {
             out.push_back(host_event{host_event_kind::break_key});
             return;
         }
-        if (k.scancode < 0 || k.scancode >= SDL_NUM_SCANCODES) return;
+        if (k.scancode < 0 || k.scancode >= SDL_NUM_SCANCODES)
+            return;
         auto [known, info] = keymap_[k.scancode];
-        if (!known) return;
+        if (!known)
+            return;
         // Letters follow the user's layout, as a DOS keyboard driver would.
         if (k.sym >= 'a' && k.sym <= 'z' && !info.keypad)
-            if (auto letter = host_keys::by_name(std::string(1, static_cast<char>(k.sym)))) info = *letter;
+            if (auto letter = host_keys::by_name(std::string(1, static_cast<char>(k.sym))))
+                info = *letter;
         if (!command) {
             // Keys that type a character arrive as text input instead.
-            if (info.plain) return;
+            if (info.plain)
+                return;
             if (info.keypad) {
-                const bool operator_key = k.scancode == SDL_SCANCODE_KP_PLUS || k.scancode == SDL_SCANCODE_KP_MINUS ||
-                                          k.scancode == SDL_SCANCODE_KP_MULTIPLY ||
-                                          k.scancode == SDL_SCANCODE_KP_DIVIDE;
-                if (operator_key || ((mod & KMOD_NUM) && k.scancode != SDL_SCANCODE_KP_ENTER)) return;
+                const bool operator_key =
+                    k.scancode == SDL_SCANCODE_KP_PLUS || k.scancode == SDL_SCANCODE_KP_MINUS ||
+                    k.scancode == SDL_SCANCODE_KP_MULTIPLY || k.scancode == SDL_SCANCODE_KP_DIVIDE;
+                if (operator_key || ((mod & KMOD_NUM) && k.scancode != SDL_SCANCODE_KP_ENTER))
+                    return;
             }
         }
         host_event e{host_event_kind::key};
@@ -281,10 +387,13 @@ private:
         out.push_back(e);
     }
 
-    void text_input(const char* utf8, std::vector<host_event>& out) {
-        if (sdl_mods_ & (KMOD_CTRL | KMOD_LALT)) return;  // sent as a key
+    void text_input(const char* utf8, std::vector<host_event>& out)
+    {
+        if (sdl_mods_ & (KMOD_CTRL | KMOD_LALT))
+            return;  // sent as a key
         std::vector<std::uint8_t> chars;
-        if (!host_keys::cp437_from_utf8(utf8, chars)) return;
+        if (!host_keys::cp437_from_utf8(utf8, chars))
+            return;
         for (auto c : chars) {
             host_event e{host_event_kind::text};
             e.character = c;
@@ -294,15 +403,19 @@ private:
     }
 
     // Window position to the emulated screen's pixel.
-    void mouse_to(int wx, int wy, std::vector<host_event>& out) {
+    void mouse_to(int wx, int wy, std::vector<host_event>& out)
+    {
         int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         const long long px = static_cast<long long>(wx) * ow / std::max(1, ww) - dst_.x;
         const long long py = static_cast<long long>(wy) * oh / std::max(1, wh) - dst_.y;
-        int x = static_cast<int>(std::clamp<long long>(px * frame_w_ / std::max(1, dst_.w), 0, frame_w_ - 1));
-        int y = static_cast<int>(std::clamp<long long>(py * frame_h_ / std::max(1, dst_.h), 0, frame_h_ - 1));
-        if (x == mouse_x_ && y == mouse_y_) return;
+        int x = static_cast<int>(
+            std::clamp<long long>(px * frame_w_ / std::max(1, dst_.w), 0, frame_w_ - 1));
+        int y = static_cast<int>(
+            std::clamp<long long>(py * frame_h_ / std::max(1, dst_.h), 0, frame_h_ - 1));
+        if (x == mouse_x_ && y == mouse_y_)
+            return;
         host_event e{host_event_kind::mouse_move};
         e.x = x;
         e.y = y;
@@ -314,9 +427,11 @@ private:
         out.push_back(e);
     }
 
-    void open_audio() {
+    void open_audio()
+    {
         // No audio device means a silent speaker, never an error.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return;
         SDL_AudioSpec want{}, have{};
         want.freq = voice_.sample_rate;
         want.format = AUDIO_S16SYS;
@@ -325,10 +440,12 @@ private:
         want.callback = &sdl_backend::audio_callback;
         want.userdata = this;
         audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (audio_) SDL_PauseAudioDevice(audio_, 0);
+        if (audio_)
+            SDL_PauseAudioDevice(audio_, 0);
     }
 
-    static void audio_callback(void* self, Uint8* stream, int len) {
+    static void audio_callback(void* self, Uint8* stream, int len)
+    {
         auto* b = static_cast<sdl_backend*>(self);
         b->voice_.fill(reinterpret_cast<std::int16_t*>(stream), len / 2, b->frequency_.load());
     }

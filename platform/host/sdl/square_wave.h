@@ -11,16 +11,19 @@ struct square_wave {
     // Fills `n` samples at `frequency_hz`; 0 (or one no speaker could make
     // heard, above 20 kHz) is silence. The phase carries on across calls so
     // a held tone has no clicks at buffer edges.
-    void fill(std::int16_t* out, int n, int frequency_hz) {
+    void fill(std::int16_t* out, int n, int frequency_hz)
+    {
         if (frequency_hz <= 0 || frequency_hz > 20000) {
-            for (int i = 0; i < n; ++i) out[i] = 0;
+            for (int i = 0; i < n; ++i)
+                out[i] = 0;
             return;
         }
         const double step = static_cast<double>(frequency_hz) / sample_rate;
         for (int i = 0; i < n; ++i) {
             out[i] = phase < 0.5 ? amplitude : static_cast<std::int16_t>(-amplitude);
             phase += step;
-            if (phase >= 1.0) phase -= 1.0;
+            if (phase >= 1.0)
+                phase -= 1.0;
         }
     }
 };

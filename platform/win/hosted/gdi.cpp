@@ -23,18 +23,22 @@ win_brush g_stock_brushes[] = {
 
 }  // namespace
 
-std::uint8_t win_level_of(COLORREF color) {
+std::uint8_t win_level_of(COLORREF color)
+{
     const int r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
     return static_cast<std::uint8_t>((r * 30 + g * 59 + b * 11 + 50) / 100);
 }
 
-void win_screen_set(int x, int y, std::uint8_t level) {
+void win_screen_set(int x, int y, std::uint8_t level)
+{
     auto& s = win_state();
-    if (x < 0 || y < 0 || x >= s.width || y >= s.height) return;
+    if (x < 0 || y < 0 || x >= s.width || y >= s.height)
+        return;
     s.screen[static_cast<std::size_t>(y) * s.width + x] = level;
 }
 
-void win_fill_screen_rect(const RECT& r, std::uint8_t level) {
+void win_fill_screen_rect(const RECT& r, std::uint8_t level)
+{
     auto& s = win_state();
     const int x0 = std::max<int>(0, r.left), x1 = std::min<int>(s.width, r.right);
     const int y0 = std::max<int>(0, r.top), y1 = std::min<int>(s.height, r.bottom);
@@ -43,27 +47,35 @@ void win_fill_screen_rect(const RECT& r, std::uint8_t level) {
                     std::max(0, x1 - x0), level);
 }
 
-void win_paint(HWND hwnd) {
-    if (!win_alive(hwnd) || !hwnd->visible) return;
+void win_paint(HWND hwnd)
+{
+    if (!win_alive(hwnd) || !hwnd->visible)
+        return;
     SendMessage(hwnd, WM_ERASEBKGND, 0, 0);
     SendMessage(hwnd, WM_PAINT, 0, 0);
 }
 
-void win_repaint_all() {
+void win_repaint_all()
+{
     auto& s = win_state();
     std::fill(s.screen.begin(), s.screen.end(), win_desktop_level());
     // Painting may destroy windows; walk by index over a stable list.
     for (std::size_t i = 0; i < s.windows.size(); ++i) {
         HWND w = s.windows[i].get();
-        if (w->alive && w->visible && !w->desktop) win_paint(w);
+        if (w->alive && w->visible && !w->desktop)
+            win_paint(w);
     }
 }
 
-HDC GetDC(HWND hwnd) {
-    if (!hwnd) hwnd = GetDesktopWindow();
-    if (!win_alive(hwnd)) return nullptr;
+HDC GetDC(HWND hwnd)
+{
+    if (!hwnd)
+        hwnd = GetDesktopWindow();
+    if (!win_alive(hwnd))
+        return nullptr;
     for (int i = 0; i < common_dc_count; ++i) {
-        if (g_dc_used[i]) continue;
+        if (g_dc_used[i])
+            continue;
         g_dc_used[i] = true;
         g_dcs[i] = {hwnd, R2_COPYPEN};
         return &g_dcs[i];
@@ -71,9 +83,11 @@ HDC GetDC(HWND hwnd) {
     return nullptr;
 }
 
-int ReleaseDC(HWND, HDC dc) {
+int ReleaseDC(HWND, HDC dc)
+{
     for (int i = 0; i < common_dc_count; ++i) {
-        if (dc != &g_dcs[i] || !g_dc_used[i]) continue;
+        if (dc != &g_dcs[i] || !g_dc_used[i])
+            continue;
         g_dc_used[i] = false;
         return 1;
     }
@@ -82,50 +96,63 @@ int ReleaseDC(HWND, HDC dc) {
 
 namespace {
 
-bool dc_valid(HDC dc) {
+bool dc_valid(HDC dc)
+{
     for (int i = 0; i < common_dc_count; ++i)
-        if (dc == &g_dcs[i] && g_dc_used[i]) return win_alive(dc->hwnd);
+        if (dc == &g_dcs[i] && g_dc_used[i])
+            return win_alive(dc->hwnd);
     return false;
 }
 
 // Client coordinates to screen coordinates, or false outside the window
 // (drawing is clipped to the window and the screen).
-bool to_screen(HDC dc, int x, int y, int& sx, int& sy) {
+bool to_screen(HDC dc, int x, int y, int& sx, int& sy)
+{
     const RECT c = win_client_rect_screen(dc->hwnd);
     sx = c.left + x;
     sy = c.top + y;
-    if (sx < c.left || sx >= c.right || sy < c.top || sy >= c.bottom) return false;
+    if (sx < c.left || sx >= c.right || sy < c.top || sy >= c.bottom)
+        return false;
     return sx >= 0 && sy >= 0 && sx < win_state().width && sy < win_state().height;
 }
 
 }  // namespace
 
-int SetROP2(HDC dc, int mode) {
-    if (!dc_valid(dc) || mode < R2_BLACK || mode > R2_WHITE) return 0;
+int SetROP2(HDC dc, int mode)
+{
+    if (!dc_valid(dc) || mode < R2_BLACK || mode > R2_WHITE)
+        return 0;
     const int old = dc->rop;
     dc->rop = mode;
     return old;
 }
 
 // The drawing mode applies to pens and brushes, not to SetPixel.
-COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
+{
     int sx, sy;
-    if (!dc_valid(dc) || !to_screen(dc, x, y, sx, sy)) return CLR_INVALID;
+    if (!dc_valid(dc) || !to_screen(dc, x, y, sx, sy))
+        return CLR_INVALID;
     const std::uint8_t level = win_level_of(color);
     win_screen_set(sx, sy, level);
     return RGB(level, level, level);
 }
 
-COLORREF GetPixel(HDC dc, int x, int y) {
+COLORREF GetPixel(HDC dc, int x, int y)
+{
     int sx, sy;
-    if (!dc_valid(dc) || !to_screen(dc, x, y, sx, sy)) return CLR_INVALID;
+    if (!dc_valid(dc) || !to_screen(dc, x, y, sx, sy))
+        return CLR_INVALID;
     const std::uint8_t level = win_screen_pixel(sx, sy);
     return RGB(level, level, level);
 }
 
-int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
-    if (!dc_valid(dc) || !rect || !brush) return 0;
-    if (brush->hollow) return 1;
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
+{
+    if (!dc_valid(dc) || !rect || !brush)
+        return 0;
+    if (brush->hollow)
+        return 1;
     const RECT c = win_client_rect_screen(dc->hwnd);
     RECT r{std::max<LONG>(c.left, c.left + rect->left), std::max<LONG>(c.top, c.top + rect->top),
            std::min<LONG>(c.right, c.left + rect->right),
@@ -134,11 +161,15 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     return 1;
 }
 
-HGDIOBJ GetStockObject(int index) {
-    if (index < WHITE_BRUSH || index > NULL_BRUSH) return nullptr;
+HGDIOBJ GetStockObject(int index)
+{
+    if (index < WHITE_BRUSH || index > NULL_BRUSH)
+        return nullptr;
     return &g_stock_brushes[index];
 }
 
-void win_reset_dcs() {
-    for (bool& used : g_dc_used) used = false;
+void win_reset_dcs()
+{
+    for (bool& used : g_dc_used)
+        used = false;
 }

@@ -22,7 +22,7 @@ struct win_dialog_item {
 struct win_dialog_template {
     const char* name;
     const char* caption;
-    int width, height;              // dialog units
+    int width, height;  // dialog units
     std::vector<win_dialog_item> items;
 };
 
@@ -55,11 +55,11 @@ const char* win_module_string(HINSTANCE module, unsigned id);
 
 // ---- state for tests ---------------------------------------------------
 
-int win_cursor_count();                 // the ShowCursor display count
+int win_cursor_count();  // the ShowCursor display count
 int win_screen_width();
 int win_screen_height();
-std::uint8_t win_screen_pixel(int x, int y); // grey level 0-255 shown there
-std::uint8_t win_desktop_level();            // the desktop's own grey level
+std::uint8_t win_screen_pixel(int x, int y);  // grey level 0-255 shown there
+std::uint8_t win_desktop_level();             // the desktop's own grey level
 
 // The user switched to another application: the active window and its
 // application are told they lost activation, as Windows does.

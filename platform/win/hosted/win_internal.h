@@ -9,19 +9,19 @@
 #include "platform/win/hosted/win_hosted.h"
 
 struct win_brush {
-    bool hollow;          // NULL_BRUSH paints nothing
-    std::uint8_t level;   // grey level it paints
+    bool hollow;         // NULL_BRUSH paints nothing
+    std::uint8_t level;  // grey level it paints
 };
 
 struct win_window {
     std::string class_name;
     std::string title;
     WNDPROC proc = nullptr;
-    DLGPROC dialog_proc = nullptr;             // dialogs only
+    DLGPROC dialog_proc = nullptr;  // dialogs only
     const win_dialog_template* dialog = nullptr;
     HBRUSH background = nullptr;
     DWORD style = 0;
-    RECT rect{};                               // screen coordinates
+    RECT rect{};  // screen coordinates
     HWND parent = nullptr;
     bool visible = false;
     bool alive = true;
@@ -30,10 +30,10 @@ struct win_window {
 
 struct win_system {
     int width = 640, height = 480;
-    std::vector<std::uint8_t> screen;          // grey level per pixel
-    std::vector<std::unique_ptr<win_window>> windows; // every window ever made
+    std::vector<std::uint8_t> screen;                  // grey level per pixel
+    std::vector<std::unique_ptr<win_window>> windows;  // every window ever made
     std::vector<WNDCLASS> classes;
-    std::vector<std::string> class_names;      // owned copies of the class names
+    std::vector<std::string> class_names;  // owned copies of the class names
     std::deque<MSG> queue;
     bool quit_posted = false;
     int quit_code = 0;
@@ -41,26 +41,26 @@ struct win_system {
     HWND desktop = nullptr;
     int cursor_count = 0;
     POINT cursor{320, 240};
-    bool pointer_placed = false;               // the host has told where its pointer is
-    WPARAM buttons = 0;                        // MK_ button bits held
-    std::uint8_t mods = 0;                     // host modifier bits held
-    bool hosted = false;                       // showing through the host
+    bool pointer_placed = false;  // the host has told where its pointer is
+    WPARAM buttons = 0;           // MK_ button bits held
+    std::uint8_t mods = 0;        // host modifier bits held
+    bool hosted = false;          // showing through the host
 };
 
 win_system& win_state();
 
 // Window system internals used across files.
 bool win_alive(HWND hwnd);
-RECT win_client_rect_screen(HWND hwnd);        // the client area in screen coordinates
-void win_paint(HWND hwnd);                     // background and WM_PAINT of one window
-void win_repaint_all();                        // desktop, then every visible window
-HWND win_window_at(POINT p);                   // the topmost visible window there
+RECT win_client_rect_screen(HWND hwnd);  // the client area in screen coordinates
+void win_paint(HWND hwnd);               // background and WM_PAINT of one window
+void win_repaint_all();                  // desktop, then every visible window
+HWND win_window_at(POINT p);             // the topmost visible window there
 void win_fill_screen_rect(const RECT& r, std::uint8_t level);
 void win_screen_set(int x, int y, std::uint8_t level);
 std::uint8_t win_level_of(COLORREF color);
 void win_draw_text(int x, int y, const char* text, std::uint8_t level, int max_x);
 int win_text_width(const char* text);
-void win_reset_dcs();                           // every common DC back in the cache
+void win_reset_dcs();  // every common DC back in the cache
 LRESULT win_dialog_window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Host bridge: takes the host's waiting input into the message queue.

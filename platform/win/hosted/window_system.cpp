@@ -9,26 +9,32 @@ namespace {
 
 win_system g_system;
 
-const WNDCLASS* find_class(LPCSTR name) {
+const WNDCLASS* find_class(LPCSTR name)
+{
     auto& s = g_system;
     for (std::size_t i = 0; i < s.classes.size(); ++i)
-        if (s.class_names[i] == name) return &s.classes[i];
+        if (s.class_names[i] == name)
+            return &s.classes[i];
     return nullptr;
 }
 
-void remove_messages_for(HWND hwnd) {
+void remove_messages_for(HWND hwnd)
+{
     auto& q = g_system.queue;
     q.erase(std::remove_if(q.begin(), q.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
             q.end());
 }
 
-void activate(HWND hwnd) {
+void activate(HWND hwnd)
+{
     auto& s = g_system;
-    if (s.active == hwnd) return;
+    if (s.active == hwnd)
+        return;
     HWND previous = s.active;
     if (previous && win_alive(previous))
         SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, 0);
-    if (!previous) SendMessage(hwnd, WM_ACTIVATEAPP, TRUE, 0);
+    if (!previous)
+        SendMessage(hwnd, WM_ACTIVATEAPP, TRUE, 0);
     s.active = hwnd;
     SendMessage(hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
 }
@@ -37,14 +43,18 @@ void activate(HWND hwnd) {
 
 win_system& win_state() { return g_system; }
 
-bool win_alive(HWND hwnd) {
-    if (!hwnd) return false;
+bool win_alive(HWND hwnd)
+{
+    if (!hwnd)
+        return false;
     for (const auto& w : g_system.windows)
-        if (w.get() == hwnd) return w->alive;
+        if (w.get() == hwnd)
+            return w->alive;
     return false;
 }
 
-void win_start(int width, int height) {
+void win_start(int width, int height)
+{
     g_system = win_system{};
     win_reset_dcs();
     auto& s = g_system;
@@ -66,26 +76,33 @@ int win_screen_width() { return g_system.width; }
 int win_screen_height() { return g_system.height; }
 std::uint8_t win_desktop_level() { return 0x80; }
 
-std::uint8_t win_screen_pixel(int x, int y) {
+std::uint8_t win_screen_pixel(int x, int y)
+{
     const auto& s = g_system;
-    if (x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
+    if (x < 0 || y < 0 || x >= s.width || y >= s.height)
+        return 0;
     return s.screen[static_cast<std::size_t>(y) * s.width + x];
 }
 
-void win_switch_away() {
+void win_switch_away()
+{
     auto& s = g_system;
     HWND was = s.active;
     s.active = nullptr;
     if (was && win_alive(was)) {
         SendMessage(was, WM_ACTIVATE, WA_INACTIVE, 0);
-        if (win_alive(was)) SendMessage(was, WM_ACTIVATEAPP, FALSE, 0);
+        if (win_alive(was))
+            SendMessage(was, WM_ACTIVATEAPP, FALSE, 0);
     }
 }
 
-const char* win_module_string(HINSTANCE module, unsigned id) {
-    if (!module) return nullptr;
+const char* win_module_string(HINSTANCE module, unsigned id)
+{
+    if (!module)
+        return nullptr;
     for (const auto& s : module->strings)
-        if (s.id == id) return s.text;
+        if (s.id == id)
+            return s.text;
     return nullptr;
 }
 
@@ -95,7 +112,8 @@ const char* win_module_string(HINSTANCE module, unsigned id) {
 HICON LoadIcon(HINSTANCE, LPCSTR) { return nullptr; }
 HCURSOR LoadCursor(HINSTANCE, LPCSTR) { return nullptr; }
 
-BOOL RegisterClass(const WNDCLASS* wc) {
+BOOL RegisterClass(const WNDCLASS* wc)
+{
     if (!wc || !wc->lpszClassName || !wc->lpfnWndProc || find_class(wc->lpszClassName))
         return FALSE;
     auto& s = g_system;
@@ -106,18 +124,22 @@ BOOL RegisterClass(const WNDCLASS* wc) {
     return TRUE;
 }
 
-BOOL GetClassInfo(HINSTANCE, LPCSTR class_name, WNDCLASS* out) {
+BOOL GetClassInfo(HINSTANCE, LPCSTR class_name, WNDCLASS* out)
+{
     const WNDCLASS* wc = class_name ? find_class(class_name) : nullptr;
-    if (!wc || !out) return FALSE;
+    if (!wc || !out)
+        return FALSE;
     *out = *wc;
     out->lpszClassName = class_name;
     return TRUE;
 }
 
-HWND CreateWindowEx(DWORD, LPCSTR class_name, LPCSTR title, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU, HINSTANCE, void*) {
+HWND CreateWindowEx(DWORD, LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU, HINSTANCE, void*)
+{
     const WNDCLASS* wc = class_name ? find_class(class_name) : nullptr;
-    if (!wc) return nullptr;
+    if (!wc)
+        return nullptr;
     auto& s = g_system;
     auto w = std::make_unique<win_window>();
     w->class_name = class_name;
@@ -129,10 +151,14 @@ HWND CreateWindowEx(DWORD, LPCSTR class_name, LPCSTR title, DWORD style, int x, 
     // A popup window given default placement starts empty at the origin;
     // an overlapped one gets a cascade position of its own.
     const bool popup = (style & WS_POPUP) != 0;
-    if (x == CW_USEDEFAULT) x = popup ? 0 : s.width / 8;
-    if (y == CW_USEDEFAULT) y = popup ? 0 : s.height / 8;
-    if (width == CW_USEDEFAULT) width = popup ? 0 : s.width * 3 / 4;
-    if (height == CW_USEDEFAULT) height = popup ? 0 : s.height * 3 / 4;
+    if (x == CW_USEDEFAULT)
+        x = popup ? 0 : s.width / 8;
+    if (y == CW_USEDEFAULT)
+        y = popup ? 0 : s.height / 8;
+    if (width == CW_USEDEFAULT)
+        width = popup ? 0 : s.width * 3 / 4;
+    if (height == CW_USEDEFAULT)
+        height = popup ? 0 : s.height * 3 / 4;
     w->rect = {x, y, x + std::max(0, width), y + std::max(0, height)};
     HWND hwnd = w.get();
     s.windows.push_back(std::move(w));
@@ -140,31 +166,39 @@ HWND CreateWindowEx(DWORD, LPCSTR class_name, LPCSTR title, DWORD style, int x, 
         DestroyWindow(hwnd);
         return nullptr;
     }
-    if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
+    if (style & WS_VISIBLE)
+        ShowWindow(hwnd, SW_SHOW);
     return hwnd;
 }
 
-BOOL DestroyWindow(HWND hwnd) {
-    if (!win_alive(hwnd) || hwnd->desktop) return FALSE;
+BOOL DestroyWindow(HWND hwnd)
+{
+    if (!win_alive(hwnd) || hwnd->desktop)
+        return FALSE;
     auto& s = g_system;
     // Owned windows go first, as on Windows.
     for (const auto& w : s.windows)
-        if (w->alive && w->parent == hwnd) DestroyWindow(w.get());
+        if (w->alive && w->parent == hwnd)
+            DestroyWindow(w.get());
     const bool was_visible = hwnd->visible;
     hwnd->visible = false;
-    if (s.active == hwnd) s.active = nullptr;
+    if (s.active == hwnd)
+        s.active = nullptr;
     SendMessage(hwnd, WM_DESTROY, 0, 0);
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
     hwnd->alive = false;
     remove_messages_for(hwnd);
-    if (was_visible) win_repaint_all();
+    if (was_visible)
+        win_repaint_all();
     return TRUE;
 }
 
 BOOL IsWindow(HWND hwnd) { return win_alive(hwnd) ? TRUE : FALSE; }
 
-BOOL ShowWindow(HWND hwnd, int command) {
-    if (!win_alive(hwnd)) return FALSE;
+BOOL ShowWindow(HWND hwnd, int command)
+{
+    if (!win_alive(hwnd))
+        return FALSE;
     const BOOL was = hwnd->visible;
     if (command == SW_HIDE) {
         if (was) {
@@ -178,36 +212,44 @@ BOOL ShowWindow(HWND hwnd, int command) {
         SendMessage(hwnd, WM_SHOWWINDOW, TRUE, 0);
         win_paint(hwnd);
     }
-    if (!hwnd->parent || (hwnd->style & WS_POPUP)) activate(hwnd);
+    if (!hwnd->parent || (hwnd->style & WS_POPUP))
+        activate(hwnd);
     return was;
 }
 
 BOOL UpdateWindow(HWND hwnd) { return win_alive(hwnd) ? TRUE : FALSE; }
 
-BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
-    if (!win_alive(hwnd) || hwnd->desktop) return FALSE;
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint)
+{
+    if (!win_alive(hwnd) || hwnd->desktop)
+        return FALSE;
     hwnd->rect = {x, y, x + std::max(0, width), y + std::max(0, height)};
     SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
-    SendMessage(hwnd, WM_SIZE, 0,
-                MAKELPARAM(static_cast<WORD>(width), static_cast<WORD>(height)));
-    if (repaint && hwnd->visible) win_repaint_all();
+    SendMessage(hwnd, WM_SIZE, 0, MAKELPARAM(static_cast<WORD>(width), static_cast<WORD>(height)));
+    if (repaint && hwnd->visible)
+        win_repaint_all();
     return TRUE;
 }
 
-BOOL GetWindowRect(HWND hwnd, RECT* out) {
-    if (!win_alive(hwnd) || !out) return FALSE;
+BOOL GetWindowRect(HWND hwnd, RECT* out)
+{
+    if (!win_alive(hwnd) || !out)
+        return FALSE;
     *out = hwnd->rect;
     return TRUE;
 }
 
-BOOL GetClientRect(HWND hwnd, RECT* out) {
-    if (!win_alive(hwnd) || !out) return FALSE;
+BOOL GetClientRect(HWND hwnd, RECT* out)
+{
+    if (!win_alive(hwnd) || !out)
+        return FALSE;
     const RECT c = win_client_rect_screen(hwnd);
     *out = {0, 0, c.right - c.left, c.bottom - c.top};
     return TRUE;
 }
 
-RECT win_client_rect_screen(HWND hwnd) {
+RECT win_client_rect_screen(HWND hwnd)
+{
     // Windows of this system draw their own frames inside their rectangle,
     // so the client area is the whole rectangle.
     return hwnd->rect;
@@ -216,104 +258,132 @@ RECT win_client_rect_screen(HWND hwnd) {
 HWND GetDesktopWindow() { return g_system.desktop; }
 HWND GetActiveWindow() { return g_system.active; }
 
-HWND win_window_at(POINT p) {
+HWND win_window_at(POINT p)
+{
     const auto& ws = g_system.windows;
     for (auto it = ws.rbegin(); it != ws.rend(); ++it) {
         const win_window& w = **it;
-        if (!w.alive || !w.visible || w.desktop) continue;
+        if (!w.alive || !w.visible || w.desktop)
+            continue;
         if (p.x >= w.rect.left && p.x < w.rect.right && p.y >= w.rect.top && p.y < w.rect.bottom)
             return it->get();
     }
     return nullptr;
 }
 
-LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM) {
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM)
+{
     switch (message) {
-    case WM_CLOSE:
-        DestroyWindow(hwnd);
-        return 0;
-    case WM_ERASEBKGND: {
-        if (!hwnd->background || hwnd->background->hollow) return 0;
-        win_fill_screen_rect(win_client_rect_screen(hwnd), hwnd->background->level);
-        return 1;
-    }
-    case WM_SYSCOMMAND:
-        if ((wparam & 0xFFF0) == SC_CLOSE) PostMessage(hwnd, WM_CLOSE, 0, 0);
-        // No other saver is installed here, so SC_SCREENSAVE starts nothing.
-        return 0;
-    case WM_SYSKEYDOWN:
-        if (wparam == VK_F1 + 3) SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);  // Alt+F4
-        return 0;
-    default:
-        return 0;
+        case WM_CLOSE:
+            DestroyWindow(hwnd);
+            return 0;
+        case WM_ERASEBKGND: {
+            if (!hwnd->background || hwnd->background->hollow)
+                return 0;
+            win_fill_screen_rect(win_client_rect_screen(hwnd), hwnd->background->level);
+            return 1;
+        }
+        case WM_SYSCOMMAND:
+            if ((wparam & 0xFFF0) == SC_CLOSE)
+                PostMessage(hwnd, WM_CLOSE, 0, 0);
+            // No other saver is installed here, so SC_SCREENSAVE starts nothing.
+            return 0;
+        case WM_SYSKEYDOWN:
+            if (wparam == VK_F1 + 3)
+                SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);  // Alt+F4
+            return 0;
+        default:
+            return 0;
     }
 }
 
 // ---- messages ----------------------------------------------------------
 
-BOOL PostMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (!win_alive(hwnd)) return FALSE;
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (!win_alive(hwnd))
+        return FALSE;
     auto& s = g_system;
     s.queue.push_back({hwnd, message, wparam, lparam, 0, s.cursor});
     return TRUE;
 }
 
-LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (!win_alive(hwnd) || !hwnd->proc) return 0;
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (!win_alive(hwnd) || !hwnd->proc)
+        return 0;
     return hwnd->proc(hwnd, message, wparam, lparam);
 }
 
-void PostQuitMessage(int exit_code) {
+void PostQuitMessage(int exit_code)
+{
     g_system.quit_posted = true;
     g_system.quit_code = exit_code;
 }
 
-BOOL PeekMessage(MSG* out, HWND hwnd, UINT, UINT, UINT remove) {
+BOOL PeekMessage(MSG* out, HWND hwnd, UINT, UINT, UINT remove)
+{
     auto& s = g_system;
-    if (s.queue.empty() && !s.quit_posted && s.hosted) win_pull_host_input();
+    if (s.queue.empty() && !s.quit_posted && s.hosted)
+        win_pull_host_input();
     for (auto it = s.queue.begin(); it != s.queue.end(); ++it) {
-        if (hwnd && it->hwnd != hwnd) continue;
-        if (out) *out = *it;
-        if (remove & PM_REMOVE) s.queue.erase(it);
+        if (hwnd && it->hwnd != hwnd)
+            continue;
+        if (out)
+            *out = *it;
+        if (remove & PM_REMOVE)
+            s.queue.erase(it);
         return TRUE;
     }
     // WM_QUIT comes only once the queue has run dry, as on Windows.
     if (s.quit_posted && !hwnd) {
-        if (out) *out = {nullptr, WM_QUIT, static_cast<WPARAM>(s.quit_code), 0, 0, s.cursor};
-        if (remove & PM_REMOVE) s.quit_posted = false;
+        if (out)
+            *out = {nullptr, WM_QUIT, static_cast<WPARAM>(s.quit_code), 0, 0, s.cursor};
+        if (remove & PM_REMOVE)
+            s.quit_posted = false;
         return TRUE;
     }
     return FALSE;
 }
 
-BOOL TranslateMessage(const MSG*) {
+BOOL TranslateMessage(const MSG*)
+{
     // Characters come from the host's text input as WM_CHAR already.
     return FALSE;
 }
 
-LRESULT DispatchMessage(const MSG* msg) {
-    if (!msg || !win_alive(msg->hwnd)) return 0;
+LRESULT DispatchMessage(const MSG* msg)
+{
+    if (!msg || !win_alive(msg->hwnd))
+        return 0;
     return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
 // ---- cursor and screen -------------------------------------------------
 
-int ShowCursor(BOOL show) {
+int ShowCursor(BOOL show)
+{
     auto& s = g_system;
     s.cursor_count += show ? 1 : -1;
     return s.cursor_count;
 }
 
-BOOL GetCursorPos(POINT* out) {
-    if (!out) return FALSE;
+BOOL GetCursorPos(POINT* out)
+{
+    if (!out)
+        return FALSE;
     *out = g_system.cursor;
     return TRUE;
 }
 
-int GetSystemMetrics(int index) {
+int GetSystemMetrics(int index)
+{
     switch (index) {
-    case SM_CXSCREEN: return g_system.width;
-    case SM_CYSCREEN: return g_system.height;
-    default: return 0;
+        case SM_CXSCREEN:
+            return g_system.width;
+        case SM_CYSCREEN:
+            return g_system.height;
+        default:
+            return 0;
     }
 }

@@ -9,9 +9,11 @@ constexpr ULONGLONG slot_ms = 50;  // 20 animation steps a second
 ULONGLONG g_next_slot_ms = 0;
 }  // namespace
 
-bool win_idle_wait() {
+bool win_idle_wait()
+{
     const ULONGLONG now = GetTickCount64();
-    if (g_next_slot_ms == 0) g_next_slot_ms = now;
+    if (g_next_slot_ms == 0)
+        g_next_slot_ms = now;
     if (now < g_next_slot_ms) {
         const DWORD wait = static_cast<DWORD>(g_next_slot_ms - now);
         if (MsgWaitForMultipleObjects(0, nullptr, FALSE, wait, QS_ALLINPUT) == WAIT_OBJECT_0)

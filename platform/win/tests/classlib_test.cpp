@@ -18,16 +18,19 @@ class TestWindow : public TWindow {
 public:
     using TWindow::TWindow;
     const char* GetClassName() override { return "TestWindow"; }
-    void GetWindowClass(WNDCLASS& wc) override {
+    void GetWindowClass(WNDCLASS& wc) override
+    {
         TWindow::GetWindowClass(wc);
         wc.style = CS_SAVEBITS;
         wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH));
     }
-    void SetupWindow() override {
+    void SetupWindow() override
+    {
         ++setups;
         existed_at_setup = IsWindow(HWindow);
     }
-    void DefWndProc(RTMessage msg) override {
+    void DefWndProc(RTMessage msg) override
+    {
         seen.push_back(msg.Message);
         TWindow::DefWndProc(msg);
     }
@@ -40,8 +43,10 @@ class TestApp : public TApplication {
 public:
     TestApp(HINSTANCE module) : TApplication("Test", module, nullptr, cmd, SW_SHOWNORMAL) {}
     void InitMainWindow() override { MainWindow = window = new TestWindow(nullptr, "Test"); }
-    void IdleAction() override {
-        if (++idles == quit_after) PostQuitMessage(7);
+    void IdleAction() override
+    {
+        if (++idles == quit_after)
+            PostQuitMessage(7);
     }
     char cmd[1] = {0};
     TestWindow* window = nullptr;
@@ -52,7 +57,8 @@ public:
 class ClassLibTest : public ::testing::Test {
 protected:
     void SetUp() override { win_start(640, 480); }
-    void TearDown() override {
+    void TearDown() override
+    {
         win_stop();
         host_set_frame_hook(nullptr);
         host_stop();
@@ -60,14 +66,16 @@ protected:
     win_module module{"TEST", {}, {}};
 };
 
-TEST_F(ClassLibTest, LoopIdlesOnAnEmptyQueueAndEndsOnQuitWithItsCode) {
+TEST_F(ClassLibTest, LoopIdlesOnAnEmptyQueueAndEndsOnQuitWithItsCode)
+{
     TestApp app(&module);
     app.Run();
     EXPECT_EQ(app.idles, 3);
     EXPECT_EQ(app.Status, 7);
 }
 
-TEST_F(ClassLibTest, WindowClassComesFromTheObject) {
+TEST_F(ClassLibTest, WindowClassComesFromTheObject)
+{
     TestApp app(&module);
     app.InitInstance();
     ASSERT_EQ(app.Status, 0);
@@ -86,9 +94,11 @@ TEST_F(ClassLibTest, WindowClassComesFromTheObject) {
     EXPECT_TRUE(second.Create());
 }
 
-TEST_F(ClassLibTest, ResponseFunctionsTakeTheirMessagesAndTheRestGoesToDefWndProc) {
+TEST_F(ClassLibTest, ResponseFunctionsTakeTheirMessagesAndTheRestGoesToDefWndProc)
+{
     struct Responding : TestWindow {
-        Responding() : TestWindow(nullptr, "R") {
+        Responding() : TestWindow(nullptr, "R")
+        {
             SetResponse(WM_COMMAND, [this](RTMessage msg) {
                 ++commands;
                 msg.Result = 42;
@@ -106,7 +116,8 @@ TEST_F(ClassLibTest, ResponseFunctionsTakeTheirMessagesAndTheRestGoesToDefWndPro
     EXPECT_EQ(std::count(w.seen.begin(), w.seen.end(), WM_KEYDOWN), 1);
 }
 
-TEST_F(ClassLibTest, ClosingTheMainWindowEndsTheLoop) {
+TEST_F(ClassLibTest, ClosingTheMainWindowEndsTheLoop)
+{
     TestApp app(&module);
     app.quit_after = 0;  // never quits by itself
     app.InitInstance();
@@ -118,8 +129,14 @@ TEST_F(ClassLibTest, ClosingTheMainWindowEndsTheLoop) {
     EXPECT_EQ(app.window->HWindow, nullptr);
 }
 
-TEST_F(ClassLibTest, DialogsComeFromTheModulesTemplates) {
-    const win_dialog_template ask{"ASK", "Ask", 100, 40, {{win_dialog_item::kind::default_button, "OK", IDOK, 10, 10, 40, 14}}};
+TEST_F(ClassLibTest, DialogsComeFromTheModulesTemplates)
+{
+    const win_dialog_template ask{
+        "ASK",
+        "Ask",
+        100,
+        40,
+        {{win_dialog_item::kind::default_button, "OK", IDOK, 10, 10, 40, 14}}};
     module.dialogs.push_back(&ask);
     TestApp app(&module);
     TDialog found(nullptr, "ask");  // resource names ignore case
@@ -132,7 +149,8 @@ TEST_F(ClassLibTest, DialogsComeFromTheModulesTemplates) {
     EXPECT_EQ(missing.Status, EM_INVALIDWINDOW);
 }
 
-TEST_F(ClassLibTest, PixelsAreGreyLevelsClippedToTheWindow) {
+TEST_F(ClassLibTest, PixelsAreGreyLevelsClippedToTheWindow)
+{
     TestApp app(&module);
     TestWindow w(nullptr, "W");
     w.Attr = {WS_POPUP, 0, 100, 50, 20, 10};
@@ -142,23 +160,29 @@ TEST_F(ClassLibTest, PixelsAreGreyLevelsClippedToTheWindow) {
     const struct {
         COLORREF colour;
         int level;
-    } colours[] = {{RGB(0, 0, 0), 0}, {RGB(78, 78, 78), 78}, {RGB(255, 255, 255), 255},
-                   {RGB(255, 0, 0), 77}, {RGB(0, 0, 255), 28}};
+    } colours[] = {{RGB(0, 0, 0), 0},
+                   {RGB(78, 78, 78), 78},
+                   {RGB(255, 255, 255), 255},
+                   {RGB(255, 0, 0), 77},
+                   {RGB(0, 0, 255), 28}};
     for (const auto& c : colours) {
         EXPECT_EQ(SetPixel(dc, 3, 4, c.colour), RGB(c.level, c.level, c.level));
         EXPECT_EQ(win_screen_pixel(103, 54), c.level);
     }
     const int outside[][2] = {{-1, 0}, {0, -1}, {20, 0}, {0, 10}, {5000, 5000}};
-    for (const auto& p : outside) EXPECT_EQ(SetPixel(dc, p[0], p[1], RGB(9, 9, 9)), CLR_INVALID);
+    for (const auto& p : outside)
+        EXPECT_EQ(SetPixel(dc, p[0], p[1], RGB(9, 9, 9)), CLR_INVALID);
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) ASSERT_NE(win_screen_pixel(x, y), 9);
+        for (int x = 0; x < 640; ++x)
+            ASSERT_NE(win_screen_pixel(x, y), 9);
     ReleaseDC(w.HWindow, dc);
     EXPECT_EQ(SetPixel(dc, 3, 4, RGB(1, 1, 1)), CLR_INVALID) << "a released context draws nothing";
 }
 
 // Host input arrives as the window messages Windows sends, in client
 // coordinates with the button and Shift/Ctrl flags.
-TEST_F(ClassLibTest, HostInputBecomesWindowMessages) {
+TEST_F(ClassLibTest, HostInputBecomesWindowMessages)
+{
     host_options o;
     o.backend = "headless";
     o.script = std::string(SUITE_BINARY_DIR) + "/classlib_input.txt";
@@ -174,7 +198,8 @@ TEST_F(ClassLibTest, HostInputBecomesWindowMessages) {
     w.Show(SW_SHOW);
     std::vector<MSG> got;
     MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) got.push_back(msg);
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+        got.push_back(msg);
     const struct {
         UINT message;
         WPARAM wparam;
