@@ -1,15 +1,15 @@
 // The planetarium's star layer at star level 80 (257530 stars, pages from
 // all three catalogue files) against a loop that only projects the same
 // points, and the ratio of the two.
-#include "planetarium/bitmap.h"
-#include "planetarium/catalogue.h"
 #include "planetarium/data/builtin_stars.h"
-#include "planetarium/observer_frames.h"
-#include "planetarium/projection.h"
-#include "planetarium/star_pages.h"
-#include "planetarium/stars.h"
-#include "planetarium/state.h"
-#include "planetarium/tests/views.h"
+#include "planetarium/program/state.h"
+#include "planetarium/render/bitmap.h"
+#include "planetarium/render/projection.h"
+#include "planetarium/sky/observer_frames.h"
+#include "planetarium/stars/catalogue.h"
+#include "planetarium/stars/star_pages.h"
+#include "planetarium/stars/stars.h"
+#include "planetarium/tests/support/views.h"
 
 #include <benchmark/benchmark.h>
 

@@ -24,13 +24,13 @@ function(suite_library name dir)
   endif()
 endfunction()
 
-# suite_tests(NAME DIR DEPS...): one GoogleTest executable of DIR/*.cpp,
+# suite_tests(NAME DIR DEPS...): one GoogleTest executable of every .cpp under DIR,
 # registered with ctest; run from the build folder of DIR's parent.
 function(suite_tests name dir)
   if(NOT SUITE_TESTS)
     return()
   endif()
-  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT srcs)
     return()
   endif()

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes planetarium/tests/sky_reference.h: reference values for the sky-model
+"""Writes planetarium/tests/support/sky_reference.h: reference values for the sky-model
 tests, computed with ERFA (python3-erfa) and PyEphem (python3-ephem), so the
 tests need no Python. Regenerate with: tools/make_sky_reference.py
 
@@ -17,7 +17,7 @@ import ephem
 import erfa
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "planetarium", "tests",
-                   "sky_reference.h")
+                   "support", "sky_reference.h")
 
 
 def jd_of(y, mo, d, h, mi):

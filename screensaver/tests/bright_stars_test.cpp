@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "planetarium/tests/sky_data_util.h"
+#include "planetarium/tests/support/sky_data_util.h"
 #include "screensaver/data/bright_stars.h"
 
 using namespace skytest;

@@ -1,0 +1,18 @@
+// The layers that draw nothing: each call returns at once, and each moves to
+// a module of its own in this folder when it draws.
+#include "planetarium/layers/layers.h"
+
+std::uint8_t panel_to_screen = 0;
+
+void draw_milky_way() {}
+void draw_grid() {}
+void draw_guidelines() {}
+void draw_constellation_lines() {}
+void draw_deep_sky() {}
+void draw_labels() {}
+void update_solar_system() {}
+void draw_horizon() {}
+void draw_frame_and_circles() {}
+void draw_params_panel() {}
+void label_found_star(std::int16_t) {}
+void show_pointer_object() {}

@@ -1,0 +1,94 @@
+// The main loop, the drawing order of one view, showing the bitmap, and the
+// exit path shared by a quit and Ctrl-Break.
+#include "planetarium/program/program.h"
+
+#include "planetarium/input/dispatch.h"
+#include "planetarium/input/pointer.h"
+#include "planetarium/layers/layers.h"
+#include "planetarium/program/settings.h"
+#include "planetarium/program/state.h"
+#include "planetarium/render/bitmap.h"
+#include "planetarium/render/display.h"
+#include "planetarium/sky/observer_frames.h"
+
+#include "platform/gfxkit/gfxkit.h"
+
+int halvorin_main(int argc, char** argv)
+{
+    reset_state();
+    pass.quit_flag = static_cast<std::uint8_t>(startup(argc, argv) & 0xFF);
+    if (pass.quit_flag)
+        return -1;
+    while (!pass.quit_flag) {
+        dispatch_command();
+        if (pass.redraw_wanted) {
+            update_frames();
+            redraw_sky();
+            show_bitmap();
+        }
+        if (vs.cursor_mode) {
+            move_mouse_cursor();
+            panel_to_screen = 1;
+            show_pointer_object();
+        }
+        show_modifier_prompt();
+        show_aim_notice();
+    }
+    restore_and_exit();
+    save_settings_file(SLOT_U);
+    return 0;
+}
+
+void redraw_sky()
+{
+    capture_settings();
+    if (vs.view_mode & 0x40) {
+        update_solar_system();
+        draw_params_panel();
+        return;
+    }
+    draw_milky_way();
+    draw_grid();
+    draw_guidelines();
+    if (vs.con_lines_on)
+        draw_constellation_lines();
+    draw_deep_sky();
+    draw_stars();
+    draw_labels();
+    update_solar_system();
+    draw_horizon();
+    draw_frame_and_circles();
+    draw_params_panel();
+    if (pass.found_star != 0)
+        label_found_star(pass.found_star);
+}
+
+void show_bitmap()
+{
+    if (disp.mono)
+        blit_single_plane();
+    else
+        blit_planar();
+    forget_mouse_cursor();
+    if (pass.centre_pointer && vs.cursor_mode)
+        set_mouse_position(static_cast<std::uint16_t>(disp.screen_centre_x),
+                           static_cast<std::uint16_t>(disp.screen_centre_y));
+    if (vs.cursor_mode)
+        show_mouse_cursor();
+    clear_bitmap();
+}
+
+// Also the Ctrl-Break handler, which may run at any point of start-up: it
+// undoes only what has been set up.
+int restore_and_exit()
+{
+    if (prog.graphics_on) {
+        clear_bitmap();
+        show_bitmap();
+    }
+    if (prog.video_saved) {
+        set_video_mode(prog.start_video_mode);
+        gfx_set_caps_lock(prog.caps_lock_at_start);
+    }
+    return 0;
+}

@@ -1,0 +1,236 @@
+// halvorin's global state, declared once: the viewing state that the
+// settings record packs, the run-time values beside it, the flags of one
+// main-loop pass, the program's start-up globals and the display/bitmap
+// block. Each block is a struct with one global instance; default member
+// initialisers are the values at program start, and reset_state() puts every
+// block back to them (tests start from a fresh program this way).
+//
+// Units: angles in degrees, times in the calendar fields below, bitmap
+// coordinates in pixels (x 0-831, y 0-623), plane offsets in bytes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+#include "planetarium/sky/star_point.h"
+
+// ---- viewing state ---------------------------------------------------------
+// Everything the settings record holds, in the record's order. Flags are 0/1.
+// The ranges are those the commands keep; a loaded record is clamped to them.
+struct viewing_state {
+    std::int16_t year = 0;         // shown year, -30000..30000 (set from the clock)
+    std::int16_t month = 0;        // 0 = January .. 11
+    std::int16_t day = 0;          // day of the month, 0-based
+    std::int16_t hour = 0;         // 0..23
+    float minute = 0.0f;           // minute with fraction, 0 up to 60
+    std::uint8_t star_level = 35;  // index into star_count_table, 0..star_level_max
+    std::uint8_t star_brightness =
+        6;  // brightness scheme: 0-7 keys, 8 EGA, 9 CGA/Hercules, 10 printing
+    std::uint8_t star_palette = 6;      // stored palette in use, 0..7
+    std::uint8_t con_labels_on = 1;     // constellation names
+    std::uint8_t con_label_style = 1;   // 1 abbreviations, 2-3 full names in two sizes
+    std::uint8_t star_labels_on = 1;    // star labels
+    std::uint8_t star_label_level = 3;  // how many stars get labels, 0..11 (5 without names block)
+    std::uint8_t star_label_style = 2;  // 1 numbers, 2 small names, 3 large names
+    std::uint8_t ecliptic_on = 1;       // ecliptic drawn
+    std::uint8_t ecliptic_dotted = 1;   // ecliptic dotted
+    std::uint8_t ra_dec_on = 1;         // RA-Dec grid
+    std::uint8_t ra_dec_fine = 1;       // fine grid (0 when monochrome)
+    std::uint8_t ra_dec_dotted = 1;     // grid dotted
+    std::uint8_t con_lines_on = 1;      // constellation lines
+    std::uint8_t con_line_set = 8;      // constellation line groups drawn, 1..8 (0 reduced view)
+    std::uint8_t params_on = 1;         // Params panel
+    std::uint8_t params_depth = 3;      // Params panel lines, 1..4
+    std::uint8_t help_on = 1;           // key legend
+    std::uint8_t help_length = 1;       // legend of 7/32/42/49 rows: 1..4 (1..2 on CGA)
+    std::uint8_t view_mode = 1;         // 1 normal; bit 0x40: solar-system plan (1 or 0x41)
+    std::uint8_t horizon_on = 1;        // horizon
+    std::uint8_t horizon_style = 3;     // 1..3
+    std::uint8_t milky_way_on = 1;      // Milky Way
+    std::uint8_t milky_way_style = 3;   // 0..3 outlines/filled; 0..1 mono; at most 2 on EGA
+    std::uint8_t planets_on = 1;        // Sun, Moon and planets
+    std::uint8_t planet_labels_on = 1;  // body names
+    std::uint8_t messier_on = 1;        // Messier, NGC and extra objects
+    std::uint8_t messier_level = 2;     // 1: 12, 2: 24 bright Messier; 3 all; 4 all + NGC
+    std::uint8_t deep_sky_labels_on = 0;   // numbers and extra-object names
+    std::uint8_t milky_way_level = 2;      // brightness of the first Milky Way colour, 0..5
+    std::uint8_t milky_way_step = 3;       // step to the second Milky Way colour, 0..5
+    std::uint8_t show_24h_clock = 0;       // 24-hour clock in the panel
+    std::uint8_t AutoDir = 0;              // automatic stepping: 0 forward, 1 backward
+    std::uint8_t auto_on = 0;              // automatic stepping on
+    std::uint8_t AutoType = 0;             // 0 time steps (T), 1 day steps (D)
+    std::uint8_t AutoDSpeed = 1;           // days per automatic day step, 1..30
+    std::uint8_t line_feeds = 1;           // printer rows end with LF CR
+    std::uint8_t Background = 0;           // background brightness, 0..7
+    std::uint8_t Twilight = 0;             // twilight sky colours
+    std::uint8_t aspect_index = 7;         // index into aspect_table, 0..15 (7 = factor 1.0)
+    std::uint8_t cursor_mode = 3;          // 0 off, 1 cross + readout, 2 with RA-Dec, 3 with Alt-Az
+    std::uint8_t PrecessFlag = 1;          // precession of the frames
+    std::uint8_t outline_mode = 0;         // bit 0 frame around the view, bit 1 ellipse; 0..3
+    std::uint8_t outline_colour = 14;      // frame and circles colour, 1..15 except 2 and 4
+    std::uint8_t params_inverse = 0;       // panel drawn inverted
+    std::uint8_t panel_text_colour = 10;   // panel/legend text: 6, 8, 9, 10, 11, 12 or 14
+    std::uint8_t mirror_on = 0;            // east-west mirror
+    std::uint8_t dst_on = 1;               // daylight saving switched on
+    std::uint8_t dst_forced = 0;           // daylight saving forced
+    std::uint8_t dst_rule = 1;             // 0 none, 1 northern, 2 southern (from the location)
+    std::uint8_t real_time_on = 0;         // time follows the system clock
+    std::uint8_t sidereal_step_on = 0;     // automatic steps of one sidereal day
+    std::uint8_t turbo_on = 0;             // TURBO repeat
+    std::int16_t turbo_key = 0;            // key code TURBO repeats
+    std::uint8_t saved_auto = 0;           // auto_on kept while real time / sidereal stepping runs
+    std::uint8_t location_item = 0;        // last item of the location chooser
+    std::uint8_t location_page = 10;       // page of the location chooser, 10 or 11
+    std::uint8_t object_item = 0;          // last item of the object finder
+    std::uint8_t object_page = 1;          // page of the object finder, 1..9
+    std::uint8_t guidelines_on = 0;        // guidelines
+    std::uint8_t guideline_colour = 15;    // 1..15 except 2 and 4
+    std::uint8_t guidelines_dotted = 1;    // guidelines dotted
+    std::uint8_t circles_on = 0;           // field circles
+    std::uint8_t circle_set = 7;           // bits 1, 2, 4 choose the three circles; 1..7
+    std::uint8_t reduced_view = 0;         // reduced view (Ctrl-N)
+    std::uint16_t location_index = 0;      // selected location entry, 0..238
+    std::int16_t last_key = 65;            // last command key, repeated by Ditto ('A')
+    std::int16_t previous_location = 0;    // location chosen before the current one, 0..238
+    std::uint8_t location_from_table = 1;  // latitude/longitude are the location entry's
+    std::uint8_t lock_wanted = 0;          // the object finder's choice was L
+    std::uint8_t locked_body = 20;         // body_index of a locked body, 0..10, 20 none
+    std::uint8_t flat_projection = 0;      // zoom above 65 (set by the frame update)
+    float direction = 180.0f;              // view azimuth, degrees, 0 north, 90 east, 0..360
+    float elevation = 45.0f;               // view altitude, degrees, 0..90
+    float latitude = 0.0f;                 // degrees, north positive (set from location 0)
+    float longitude = 0.0f;                // degrees, west positive (set from location 0)
+    float zoom = 10.0f;                    // zoom factor 1..130 (12.5 on SVGA, set at start)
+    float AutoTSpeed = 5.0f;               // minutes per automatic time step, about 0.1..60
+};
+extern viewing_state vs;
+
+// ---- run-time values outside the record ------------------------------------
+struct run_state {
+    std::uint8_t KeyType = 0;            // 1: keys read through the BIOS, 0: through DOS
+    std::int16_t printer_port = 0;       // 0 LPT1, 1 LPT2
+    std::uint8_t printer_type = 0;       // printer being drawn for; 0 the screen, 5 colour ink-jet
+    float time_zone = 0.0f;              // hours west of Greenwich, from the location entry
+    std::int16_t system_year = 0;        // the system clock's year
+    std::uint8_t have_mouse = 0;         // 255 when a mouse driver answered the reset, else 0
+    std::uint8_t sky_level = 0;          // DAC level of the sky colour (twilight), 0..63
+    std::int32_t stars_shown = 3216;     // star_count_table[star_level]
+    float zoom_scale = 1.0f;             // zoom x 0.1
+    float aspect_factor = 1.0f;          // aspect_table[aspect_index] / 16000
+    star_point lock_vector = {0, 0, 0};  // locked direction; all zero when nothing is locked
+};
+extern run_state run;
+
+// ---- flags of one main-loop pass -------------------------------------------
+// Cleared at the start of every pass by the dispatcher (clear_pass_flags).
+struct pass_flags {
+    std::uint8_t recompute_frames =
+        0;  // time or place changed: rebuild time values and horizon frame
+    std::uint8_t frame_update_level =
+        2;                           // 2 rebuild view frame and projection, 1 projection, 0 nothing
+    std::uint8_t quit_flag = 0;      // the main loop runs while 0
+    std::uint8_t redraw_wanted = 0;  // draw the view again this pass
+    std::uint8_t centre_pointer = 0;  // put the pointer at the screen centre at the next show
+    std::uint8_t aim_result = 0;      // 1 never visible from this latitude, 2 time was changed
+    std::int16_t found_star = 0;      // 1-based star to label after the redraw, 0 none
+};
+extern pass_flags pass;
+void clear_pass_flags();
+
+// ---- program globals of start-up -------------------------------------------
+struct program_state {
+    std::FILE* data_file = nullptr;       // "halvorin.dat", open for reading, or none
+    std::FILE* dt1_file = nullptr;        // "halvorin.dt1"
+    std::FILE* dt2_file = nullptr;        // "halvorin.dt2"
+    std::int16_t star_level_max = 35;     // 35 without files, 55, 67, 80 with .dat, .dt1, .dt2
+    std::int16_t svga_chip = 0;           // chipset number the graphics kit reported
+    std::uint8_t mode_available[5] = {};  // kit modes 25..29 exist with one page
+    std::int16_t caps_lock_at_start = 0;  // Caps Lock state found at start, restored at exit
+    std::int16_t start_video_mode = 0;    // kit mode found at start, restored at exit
+    std::int16_t start_slot = 0;          // slot loaded at start: 0-9, 10 none, 37 slot U
+    double obliquity = 0.0;               // obliquity of the ecliptic, radians
+    double sin_obliquity = 0.0;
+    double cos_obliquity = 1.0;
+    double earth_e_squared = 0.0;  // square of the Earth orbit's eccentricity
+    // How far start-up got, so a Ctrl-Break undoes only what was set up.
+    std::uint8_t video_saved = 0;  // start mode and Caps Lock have been read
+    std::uint8_t graphics_on = 0;  // the graphics mode is set
+};
+extern program_state prog;
+
+// ---- far memory buffers ----------------------------------------------------
+// Pointers into blocks of the emulated DOS memory pool; null when absent.
+struct buffer_state {
+    std::uint8_t* grid_blocks[5] = {};  // meridians (1-3: 3456 bytes), parallels (4: 4350, 5: 5220)
+    std::uint8_t grids_allocated[2] = {};     // blocks 1 and 4 / blocks 2, 3 and 5 present
+    std::uint8_t* guideline_table = nullptr;  // 4890 little-endian 16-bit words
+    std::uint8_t* page_cache[26] = {};        // star pages 0..25, 6000 bytes each
+    std::uint8_t* names_block = nullptr;      // extended star names, 19040 bytes
+    star_point* ecliptic_ring = nullptr;      // 145 points of the ecliptic
+};
+extern buffer_state buffers;
+
+// ---- display and off-screen bitmap -----------------------------------------
+enum : std::uint8_t {
+    SCREEN_VGA = 0,       // 640 x 480, 16 colours
+    SCREEN_SVGA = 1,      // 800 x 600, 16 colours
+    SCREEN_EGA = 2,       // 640 x 350, 16 colours
+    SCREEN_CGA = 3,       // 640 x 200, 2 colours
+    SCREEN_HERCULES = 4,  // 720 x 348, 2 colours
+};
+
+constexpr int BITMAP_WIDTH = 832;  // pixels of a bitmap row
+constexpr int BITMAP_ROW_BYTES = 104;
+constexpr int BITMAP_ROWS = 624;    // rows of one plane's addressing
+constexpr int TEXT_BAND_ROW = 616;  // first of the 8 text band rows
+
+struct display_state {
+    std::uint8_t screen_kind = SCREEN_VGA;  // SCREEN_*
+    std::uint8_t mono = 0;                  // one bitmap plane stands for all four
+    std::int16_t current_video_mode = 255;  // kit mode last set; 255 none yet
+    // Planes A, B, C, D (colour bits 8, 4, 2, 1). Each points at the start of
+    // its own 624-row addressing; below SVGA neighbouring planes overlap in
+    // their margin rows. In mono all four are the same plane.
+    std::uint8_t* plane_a = nullptr;
+    std::uint8_t* plane_b = nullptr;
+    std::uint8_t* plane_c = nullptr;
+    std::uint8_t* plane_d = nullptr;
+    // Drawing colour as plane choices: a pixel is ORed into slots 1-3, ANDed
+    // out of slots 4-6 and ORed into slot 0 last (see set_colour).
+    std::uint8_t* plane_slots[7] = {};
+    // Geometry of the screen kind (set_display_geometry).
+    std::uint16_t screen_row_bytes = 80;  // bytes of one screen row
+    std::uint16_t screen_row_words = 40;
+    std::uint16_t screen_rows = 480;     // rows copied to the screen
+    std::uint16_t buffer_row_skip = 24;  // bitmap bytes skipped after each copied row
+    std::int16_t window_x = 96;          // bitmap x of the visible window's left edge
+    std::int16_t window_y = 72;          // bitmap y of its top edge
+    std::uint16_t window_start = 7500;   // plane offset of its first byte
+    std::int16_t centre_x = 416;         // bitmap x of the drawing centre
+    std::int16_t centre_y = 312;         // bitmap y of the drawing centre
+    std::int16_t screen_centre_x = 320;  // screen pixels
+    std::int16_t screen_centre_y = 240;
+    std::int16_t bottom_text_y = 456;         // screen y of the bottom text line
+    std::uint16_t text_band_offset = 64064;   // plane offset of the text band
+    std::uint16_t plane_clear_start = 3744;   // first plane offset clear_plane zeroes
+    std::uint16_t plane_clear_words = 28704;  // 16-bit words clear_plane zeroes
+};
+extern display_state disp;
+
+// Bitmap coordinates shared by the line routines and the glyph writer.
+struct point16 {
+    std::int16_t x = 0, y = 0;
+};
+extern point16 text_cursor;  // first end of a line; glyph position
+extern point16 line_end;     // second end of a line
+
+// ---- packed settings -------------------------------------------------------
+constexpr int SETTINGS_RECORD_BYTES = 113;
+using settings_bytes = std::array<std::uint8_t, SETTINGS_RECORD_BYTES>;
+extern settings_bytes settings_record;  // the state last drawn
+// 0 undo, 1 start-up state, 2 built-in defaults, 3 reduced view
+extern settings_bytes snapshot_slots[4];
+
+// Puts every block above back to its value at program start.
+void reset_state();

@@ -1,0 +1,166 @@
+// Day number, sidereal angle and the time steps that use them.
+#include "planetarium/sky/sidereal_time.h"
+
+#include <cmath>
+
+#include "planetarium/program/state.h"
+#include "planetarium/sky/locations.h"
+#include "planetarium/sky/observer_frames.h"
+#include "planetarium/sky/sky_constants.h"
+#include "platform/pc/dos.h"
+
+namespace {
+
+// Day number of 31 December 1979 counted as a Julian day of noon epoch.
+constexpr float day_number_epoch = 2444238.0f;
+
+}  // namespace
+
+sky_time compute_sky_time(const shown_time& t, const observer_place& place)
+{
+    sky_time out;
+    const int month = t.month < 0 ? 0 : (t.month > 11 ? 11 : t.month);
+    double f = (t.hour * 60 + static_cast<double>(t.minute)) / 1440.0f +
+               static_cast<double>(place.time_zone) / 24.0f;
+    double day_of_year = t.day + month_starts[month];
+    if (daylight_saving_active(place.dst_forced, place.dst_on, place.dst_rule, t.year,
+                               day_of_year) != 0)
+        f -= 0.041666666666666664;
+    // Both tests in turn: a fraction a hair below zero rounds to 1.0 when a day
+    // is added, and must then go back to 0 of the same day.
+    int day_carry = 0;
+    if (f < 0.0) {
+        f += 1.0;
+        day_carry -= 1;
+    }
+    if (f >= 1.0) {
+        f -= 1.0;
+        day_carry += 1;
+    }
+    day_of_year += day_carry;
+    if (is_leap_year(t.year) && month > 1)
+        day_of_year += 1.0;
+    out.day_of_year = day_of_year;
+    // The day number of the shown date, moved by the day the zone carried into.
+    out.day_number = static_cast<double>(day_number_of(t.year, month, t.day)) + day_carry;
+    out.day_fraction = f;
+
+    const double j = static_cast<double>(day_number_epoch) + out.day_number;
+    const double g = std::fmod((j - 2451543.0f + f) * 24.0657098222 + 6.6, 24.0f);
+    out.sidereal_angle =
+        -(two_pi / 4.0) + two_pi * g / 24.0 - static_cast<double>(place.longitude) * rad_per_deg;
+    out.planet_day = out.day_number + f - 0.02667;
+    // j + f counts from midnight; the Julian date counts from noon.
+    out.centuries = (j + f + 0.5 - 2451545.0f) / 36525.0f;
+    return out;
+}
+
+void step_sidereal_day(shown_time& t, bool backward)
+{
+    const double sign = backward ? -1.0 : 1.0;
+    t.hour = static_cast<int16_t>(t.hour + (backward ? -23 : 23));
+    carry_hours(t);
+    t.minute = static_cast<float>(static_cast<double>(t.minute) + sign * 56.068183);
+    carry_minutes(t);
+}
+
+bool sync_shown_time(shown_time& t, const clock_reading& clock, bool force)
+{
+    if (!force && static_cast<int>(t.minute) == clock.minute && t.hour == clock.hour &&
+        t.day == clock.day - 1 && t.month == clock.month - 1)
+        return false;
+    t.hour = clock.hour;
+    t.minute = static_cast<float>(clock.minute);
+    t.day = static_cast<int16_t>(clock.day - 1);
+    t.month = static_cast<int16_t>(clock.month - 1);
+    t.year = clock.year;
+    return true;
+}
+
+double sun_altitude_sine(star_point sun, const shown_time& t, const observer_place& place,
+                         uint8_t precess_flag)
+{
+    const sky_time st = compute_sky_time(t, place);
+    const horizon_frame h =
+        horizon_frame_in_catalogue(st.sidereal_angle, place.latitude, st.centuries, precess_flag);
+    return (sun.x * static_cast<double>(h.zenith.x) + sun.y * static_cast<double>(h.zenith.y) +
+            sun.z * static_cast<double>(h.zenith.z)) /
+           32760.0f;
+}
+
+bool step_to_sun_crossing(shown_time& t, const observer_place& place, star_point sun,
+                          uint8_t precess_flag, bool forward)
+{
+    // The zenith turns once a sidereal day, so 144 ten-minute steps meet every
+    // crossing there is.
+    constexpr int max_steps = 144;
+    const shown_time start = t;
+    double s = sun_altitude_sine(sun, t, place, precess_flag);
+    const bool sun_up = s > 0.0;
+    for (int step = 0; step < max_steps; ++step) {
+        if (sun_up ? !(s > 0.0) : !(s < 0.0))
+            return true;
+        step_minutes(t, forward ? 10.0 : -10.0);
+        s = sun_altitude_sine(sun, t, place, precess_flag);
+    }
+    if (sun_up ? !(s > 0.0) : !(s < 0.0))
+        return true;
+    t = start;
+    return false;
+}
+
+// ---- on the viewing state -----------------------------------------------------
+
+sky_time sky;
+
+observer_place observer_place_of_state()
+{
+    observer_place p;
+    p.latitude = vs.latitude;
+    p.longitude = vs.longitude;
+    p.time_zone = run.time_zone;
+    p.dst_on = vs.dst_on;
+    p.dst_forced = vs.dst_forced;
+    p.dst_rule = vs.dst_rule;
+    return p;
+}
+
+void compute_sidereal_time()
+{
+    sky = compute_sky_time(shown_time_of_state(), observer_place_of_state());
+}
+
+int16_t sync_clock(int16_t force)
+{
+    const dos_time now = dos_get_time();
+    const dos_date today = dos_get_date();
+    const clock_reading clock{static_cast<int16_t>(today.year), today.month, today.day, now.hour,
+                              now.minute};
+    shown_time t = shown_time_of_state();
+    const bool changed = sync_shown_time(t, clock, force != 0);
+    if (changed) {
+        set_shown_time_of_state(t);
+        run.system_year = clock.year;
+    }
+    compute_sidereal_time();
+    return changed ? 1 : 0;
+}
+
+void step_sidereal_day()
+{
+    shown_time t = shown_time_of_state();
+    step_sidereal_day(t, vs.AutoDir != 0);
+    set_shown_time_of_state(t);
+}
+
+bool step_to_sun_crossing(int16_t forward, star_point sun)
+{
+    shown_time t = shown_time_of_state();
+    const bool found =
+        step_to_sun_crossing(t, observer_place_of_state(), sun, vs.PrecessFlag, forward != 0);
+    set_shown_time_of_state(t);
+    pass.recompute_frames = 1;
+    pass.frame_update_level = 2;
+    update_frames();
+    return found;
+}

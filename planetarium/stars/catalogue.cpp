@@ -1,0 +1,70 @@
+// Star levels, and the star names and ecliptic ring that start-up takes from
+// the main catalogue file (or, for the ring, computes without it).
+#include "planetarium/stars/catalogue.h"
+
+#include "planetarium/program/state.h"
+
+#include <cmath>
+#include <cstdio>
+
+const std::int32_t star_count_table[81] = {
+    54,     59,     65,     74,     80,     89,     97,     113,    134,    155,    178,    194,
+    214,    240,    260,    296,    332,    382,    428,    480,    541,    599,    684,    765,
+    871,    984,    1083,   1204,   1373,   1571,   1785,   1988,   2240,   2533,   2859,   3216,
+    3589,   4031,   4489,   5103,   5713,   6295,   7085,   7971,   9040,   10114,  11280,  12677,
+    14195,  15935,  17636,  19396,  21461,  23544,  26584,  29060,  31845,  35419,  39020,  46172,
+    51147,  57870,  65172,  74135,  88217,  101634, 117363, 134670, 152525, 181855, 198384, 213380,
+    223925, 233170, 242025, 246024, 248699, 251275, 253027, 254704, 257530,
+};
+
+namespace {
+
+// The names and the ring have memory of their own, so reloading them after a
+// picture costs a read and nothing else.
+std::uint8_t names_storage[NAMES_BLOCK_BYTES];
+star_point ring_storage[ECLIPTIC_POINTS];
+
+star_point point_at(const std::uint8_t* p)
+{
+    auto word = [p](int i) {
+        return static_cast<std::int16_t>(
+            static_cast<std::uint16_t>(p[2 * i] | (p[2 * i + 1] << 8)));
+    };
+    return {word(0), word(1), word(2)};
+}
+
+}  // namespace
+
+void compute_ecliptic_ring(star_point* ring)
+{
+    for (int k = 0; k < ECLIPTIC_POINTS - 1; ++k) {
+        const double l = 2.5 * k * star_point_deg_to_rad;
+        const double a = std::atan2(std::sin(l) * prog.cos_obliquity, std::cos(l));
+        const double d = std::asin(std::sin(l) * prog.sin_obliquity);
+        ring[k] = star_point_from_ra_dec(a, d);
+    }
+    ring[ECLIPTIC_POINTS - 1] = ring[0];
+}
+
+void load_ecliptic_and_names()
+{
+    buffers.ecliptic_ring = ring_storage;
+    if (!prog.data_file) {
+        buffers.names_block = nullptr;
+        compute_ecliptic_ring(ring_storage);
+        return;
+    }
+    // A file shorter than its layout leaves the rest as it was, as for the
+    // star pages.
+    buffers.names_block = names_storage;
+    if (std::fseek(prog.data_file, NAMES_BLOCK_OFFSET, SEEK_SET) == 0)
+        std::fread(names_storage, 1, NAMES_BLOCK_BYTES, prog.data_file);
+    std::uint8_t ring_bytes[6 * ECLIPTIC_POINTS];
+    if (std::fseek(prog.data_file, ECLIPTIC_OFFSET, SEEK_SET) == 0) {
+        const std::size_t got = std::fread(ring_bytes, 1, sizeof ring_bytes, prog.data_file);
+        for (std::size_t k = 0; k < got / 6; ++k)
+            ring_storage[k] = point_at(ring_bytes + 6 * k);
+    }
+}
+
+bool names_present() { return buffers.names_block != nullptr; }

@@ -1,0 +1,30 @@
+// The star catalogue: star levels and what start-up reads from the
+// catalogue file besides the star pages.
+#pragma once
+
+#include "planetarium/sky/star_point.h"
+
+#include <cstdint>
+
+// Stars shown at each star level 0-80.
+extern const std::int32_t star_count_table[81];
+
+// Where the main file keeps the ring and the names (no header).
+constexpr long ECLIPTIC_OFFSET = 156000;
+constexpr long NAMES_BLOCK_OFFSET = 176808;
+constexpr int NAMES_BLOCK_BYTES = 19040;
+constexpr int ECLIPTIC_POINTS = 145;  // longitude 0, 2.5 .. 357.5, and 0 again
+
+// Star names of the catalogue file and the ecliptic ring (read, or the ring
+// computed without the file). buffers.names_block and buffers.ecliptic_ring
+// point at them afterwards.
+void load_ecliptic_and_names();
+bool names_present();
+
+// The ring from the obliquity in prog: point k at ecliptic longitude 2.5 k
+// degrees, point 144 a copy of point 0.
+void compute_ecliptic_ring(star_point* ring);
+
+// Grid blocks 1-5 in turn: each allocated block read from the catalogue
+// file when it is open, else computed.
+void load_grid_blocks();
