@@ -16,10 +16,7 @@
 #include "explorer/state.h"
 #include "explorer/video.h"
 #include "platform/host/host.h"
-
-// The machine's own header names a processor query like the explorer's
-// cpu_is_386 variable; only this one call is needed from it.
-void pc_reset(const host_options& options);
+#include "platform/pc/pc.h"
 
 namespace {
 
@@ -85,7 +82,7 @@ void set_up_machine()
 
 // The viewer steps a hundredth of a light year to and fro, so that every
 // pass updates every star.
-void step_viewer(int i) { viewer_position.y = -start_distance + (i & 1) * hundredth_ly; }
+void step_viewer(int i) { viewer.viewer_position.y = -start_distance + (i & 1) * hundredth_ly; }
 
 void report_ratio(benchmark::State& state, std::chrono::steady_clock::duration spent)
 {

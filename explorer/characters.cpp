@@ -31,8 +31,8 @@ cell_place place(std::int16_t x, std::int16_t y, int cell_rows)
     p.offset = static_cast<std::uint16_t>(y * row_bytes + (x >> 3));
     p.shift = x & 7;
     p.rows = cell_rows;
-    if (y + p.rows > screen_height)
-        p.rows = screen_height - y;  // text stays on the page
+    if (y + p.rows > disp.screen_height)
+        p.rows = disp.screen_height - y;  // text stays on the page
     if (p.rows < 0)
         p.rows = 0;
     return p;
@@ -68,8 +68,9 @@ struct cell_job {
 cell_job prepare(const font_table& font, int cell_rows, std::uint8_t c, std::int16_t x,
                  std::int16_t y)
 {
-    return cell_job{place(x, y, cell_rows), &glyph_of(font, c), colour_map[text_colour & 15],
-                    colour_map[text_background & 15]};
+    return cell_job{place(x, y, cell_rows), &glyph_of(font, c),
+                    disp.colour_map[chars.text_colour & 15],
+                    disp.colour_map[chars.text_background & 15]};
 }
 
 // ---- planes ----
@@ -97,7 +98,7 @@ void glyph_planes(const font_table& font, int cell_rows, std::uint8_t c, std::in
     // Slot 3 first: on 8 colours it is plane 0, which slot 0 then rewrites.
     constexpr int slot_order[4] = {3, 0, 1, 2};
     for (int slot : slot_order) {
-        std::uint8_t* plane = off_screen_planes[slot];
+        std::uint8_t* plane = work.off_screen_planes[slot];
         if (!plane)
             continue;
         const bool bg_bit = (job.bg >> slot) & 1;
@@ -143,8 +144,8 @@ void glyph_direct(const font_table& font, int cell_rows, std::uint8_t c, std::in
     gc_write(7, 0);
     gc_write(1, 0);
     gc_write(3, 0);  // replace
-    std::uint16_t segment = draw_page_segment;
-    if (display_kind == 0 && draw_to_screen == 1)
+    std::uint16_t segment = disp.draw_page_segment;
+    if (prog.display_kind == 0 && chars.draw_to_screen == 1)
         segment ^= 0x0800;  // the page shown
     for (int r = 0; r < p.rows; ++r) {
         const std::uint16_t at = static_cast<std::uint16_t>(p.offset + r * row_bytes);
@@ -158,7 +159,7 @@ void glyph_direct(const font_table& font, int cell_rows, std::uint8_t c, std::in
                          bg);
         }
     }
-    if (display_kind == 0)
+    if (prog.display_kind == 0)
         gc_write(5, 2);  // write mode 2, read mode 0 for the star plotter
     gc_write(7, 0x0F);
     gc_write(8, 0xFF);
@@ -167,7 +168,7 @@ void glyph_direct(const font_table& font, int cell_rows, std::uint8_t c, std::in
 constexpr int large_rows = 8;
 constexpr int small_rows = 6;
 
-bool direct_target() { return display_kind == 0 || draw_to_screen == 1; }
+bool direct_target() { return prog.display_kind == 0 || chars.draw_to_screen == 1; }
 
 }  // namespace
 

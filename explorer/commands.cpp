@@ -5,7 +5,6 @@
 #include "explorer/exploring.h"
 #include "explorer/flights.h"
 #include "explorer/frame.h"
-#include "explorer/machine.h"
 #include "explorer/mouse_actions.h"
 #include "explorer/mouse_driver.h"
 #include "explorer/near_stars.h"
@@ -17,6 +16,7 @@
 #include "explorer/titles.h"
 #include "explorer/video.h"
 #include "platform/pc/keyboard.h"
+#include "platform/pc/pc.h"
 #include "platform/pc/timer.h"
 
 namespace {
@@ -52,16 +52,16 @@ enum : std::int16_t {
     key_alt_down = 416,
 };
 
-void clears_key() { key_redraw = 0; }
+void clears_key() { cmd.key_redraw = 0; }
 void clears_both()
 {
-    key_redraw = 0;
-    pointer_key = 0;
+    cmd.key_redraw = 0;
+    cmd.pointer_key = 0;
 }
 
 bool shift_held() { return (kbd_shift_flags() & (KBD_LEFT_SHIFT | KBD_RIGHT_SHIFT)) != 0; }
-bool has_386_or_coprocessor() { return cpu_is_386 == 1 || coprocessor_present(); }
-double warp_speed() { return warp_speeds[warp_index]; }
+bool has_386_or_coprocessor() { return prog.cpu_is_386 == 1 || pc_cpu_coprocessor_level() != 0; }
+double warp_speed() { return warp_speeds[cmd.warp_index]; }
 
 // A key with the second code of an extended key as 256 plus it.
 std::int16_t read_key()
@@ -73,9 +73,9 @@ std::int16_t read_key()
 // Lines rewritten on the visible screen, outside a frame.
 void rewrite_on_screen(void (*line)())
 {
-    draw_to_screen = 1;
+    chars.draw_to_screen = 1;
     line();
-    draw_to_screen = 0;
+    chars.draw_to_screen = 0;
 }
 
 void rewrite_bottom_line_with_pointer_hidden()
@@ -96,13 +96,13 @@ dvec3 move_direction(int motion)
 {
     switch (motion) {
         case motion_move_up:
-            return dvec3_negated(viewer_frame.down);
+            return dvec3_negated(viewer.viewer_frame.down);
         case motion_move_down:
-            return viewer_frame.down;
+            return viewer.viewer_frame.down;
         case motion_move_right:
-            return viewer_frame.right;
+            return viewer.viewer_frame.right;
         default:
-            return dvec3_negated(viewer_frame.right);
+            return dvec3_negated(viewer.viewer_frame.right);
     }
 }
 
@@ -110,21 +110,21 @@ int partner(int motion) { return motion ^ 1; }
 
 void toggle_motion(int motion)
 {
-    motion_toggles[motion] = motion_toggles[motion] ? 0 : 1;
-    motion_toggles[partner(motion)] = 0;
+    cmd.motion_toggles[motion] = cmd.motion_toggles[motion] ? 0 : 1;
+    cmd.motion_toggles[partner(motion)] = 0;
 }
 
-void stop_pair(int motion) { motion_toggles[motion] = motion_toggles[partner(motion)] = 0; }
+void stop_pair(int motion) { cmd.motion_toggles[motion] = cmd.motion_toggles[partner(motion)] = 0; }
 
 void step_rotation(int motion, double angle_deg)
 {
     stop_pair(motion);
-    rotations[motion](viewer_frame, angle_deg);
+    rotations[motion](viewer.viewer_frame, angle_deg);
 }
 
 void move_viewer(dvec3 direction, double distance)
 {
-    dpoint3_add_scaled(viewer_position, direction, distance);
+    dpoint3_add_scaled(viewer.viewer_position, direction, distance);
     update_after_move();
 }
 
@@ -142,7 +142,7 @@ void arrow(int motion)
         toggle_motion(motion);
         clears_key();
     } else {
-        step_rotation(motion, step_parameters.step_angle);
+        step_rotation(motion, cmd.step_parameters.step_angle);
     }
 }
 
@@ -155,28 +155,29 @@ void switch_rotation(int motion)
 
 bool any_motion_on()
 {
-    for (std::uint8_t m : motion_toggles)
+    for (std::uint8_t m : cmd.motion_toggles)
         if (m)
             return true;
-    return auto_flight != 0 || exploring != 0;
+    return cmd.auto_flight != 0 || tour.exploring != 0;
 }
 
 // ---- commands ------------------------------------------------------------------
 
 void fly_out(double distance_ly)
 {
-    double s = dvec3_length(viewer_position) * ly_per_unit / distance_ly;
+    double s = dvec3_length(viewer.viewer_position) * ly_per_unit / distance_ly;
     if (s == 0.0) {
         // At the Sun itself the line is undefined: step back first.
-        dpoint3_add_scaled(viewer_position, viewer_frame.forward, -one_au);
-        s = dvec3_length(viewer_position) * ly_per_unit / distance_ly;
+        dpoint3_add_scaled(viewer.viewer_position, viewer.viewer_frame.forward, -one_au);
+        s = dvec3_length(viewer.viewer_position) * ly_per_unit / distance_ly;
     }
-    const dpoint3 target =
-        dpoint3_make(viewer_position.x / s, viewer_position.y / s, viewer_position.z / s);
-    fly_to_point(target, step_parameters.fly_steps);
-    if (dpoint3_dot(dpoint3_sub(sun_point, viewer_position), viewer_frame.forward) < 0) {
-        viewer_frame.right = dvec3_negated(viewer_frame.right);
-        viewer_frame.forward = dvec3_negated(viewer_frame.forward);
+    const dpoint3 target = dpoint3_make(viewer.viewer_position.x / s, viewer.viewer_position.y / s,
+                                        viewer.viewer_position.z / s);
+    fly_to_point(target, cmd.step_parameters.fly_steps);
+    if (dpoint3_dot(dpoint3_sub(viewer.sun_point, viewer.viewer_position),
+                    viewer.viewer_frame.forward) < 0) {
+        viewer.viewer_frame.right = dvec3_negated(viewer.viewer_frame.right);
+        viewer.viewer_frame.forward = dvec3_negated(viewer.viewer_frame.forward);
     } else {
         clears_both();
     }
@@ -184,27 +185,27 @@ void fly_out(double distance_ly)
 
 void half_turn()
 {
-    viewer_frame.right = dvec3_negated(viewer_frame.right);
-    viewer_frame.forward = dvec3_negated(viewer_frame.forward);
+    viewer.viewer_frame.right = dvec3_negated(viewer.viewer_frame.right);
+    viewer.viewer_frame.forward = dvec3_negated(viewer.viewer_frame.forward);
 }
 
 void mirror_through_sun()
 {
-    viewer_position = dpoint3_negated(viewer_position);
+    viewer.viewer_position = dpoint3_negated(viewer.viewer_position);
     half_turn();
 }
 
 void animated_half_turn()
 {
     for (int i = 0; i < reverse_steps; ++i) {
-        yaw_right(viewer_frame, reverse_step_deg);
+        yaw_right(viewer.viewer_frame, reverse_step_deg);
         frame_view_draw();
     }
 }
 
 void reverse()
 {
-    if (fast_mode)
+    if (cmd.fast_mode)
         half_turn();
     else
         animated_half_turn();
@@ -212,65 +213,65 @@ void reverse()
 
 void reverse_through_sun()
 {
-    if (fast_mode) {
+    if (cmd.fast_mode) {
         mirror_through_sun();
         update_after_move();
     } else {
-        const dpoint3 target = dpoint3_negated(viewer_position);
+        const dpoint3 target = dpoint3_negated(viewer.viewer_position);
         animated_half_turn();
-        fly_to_point(target, step_parameters.fly_steps);
+        fly_to_point(target, cmd.step_parameters.fly_steps);
     }
 }
 
 void double_distance()
 {
-    dpoint3 target =
-        dpoint3_make(viewer_position.x * 2.0, viewer_position.y * 2.0, viewer_position.z * 2.0);
+    dpoint3 target = dpoint3_make(viewer.viewer_position.x * 2.0, viewer.viewer_position.y * 2.0,
+                                  viewer.viewer_position.z * 2.0);
     const double length = dvec3_length(target);
     if (length * ly_per_unit > fly_out_far_ly) {
         const double scale = far_flight_limit / length;
         target = dpoint3_make(target.x * scale, target.y * scale, target.z * scale);
     }
-    fly_to_point(target, step_parameters.fly_steps);
+    fly_to_point(target, cmd.step_parameters.fly_steps);
     clears_both();
 }
 
 void face_sun()
 {
-    face_point(sun_point, step_parameters.turn_steps);
+    face_point(viewer.sun_point, cmd.step_parameters.turn_steps);
     clears_both();
 }
 
 void goto_sun()
 {
-    goto_star(0, step_parameters.fly_steps);
+    goto_star(0, cmd.step_parameters.fly_steps);
     clears_both();
 }
 
 // Without a nearest star there is nothing to turn or fly to.
 void face_nearest()
 {
-    if (nearest_four[0] != no_star)
-        face_point(star_position(nearest_four[0]), step_parameters.turn_steps);
+    if (starfield.nearest_four[0] != no_star)
+        face_point(star_position(starfield.nearest_four[0]), cmd.step_parameters.turn_steps);
     clears_both();
 }
 
 void goto_nearest()
 {
-    if (nearest_four[0] != no_star)
-        goto_star(nearest_four[0], step_parameters.fly_steps);
+    if (starfield.nearest_four[0] != no_star)
+        goto_star(starfield.nearest_four[0], cmd.step_parameters.fly_steps);
     clears_both();
 }
 
 void pick_and(std::uint8_t find)
 {
     hide_pointer_if_enabled();
-    pointer_already_hidden = 1;
+    prog.pointer_already_hidden = 1;
     const std::int16_t k = pick_star();
     if (k == -1)
         return;
-    if (find && use_mouse)
-        move_pointer(projection_centre_x, projection_centre_y);
+    if (find && mouse.use_mouse)
+        move_pointer(disp.projection_centre_x, disp.projection_centre_y);
     find_or_goto_star(k, find);
     clears_both();
 }
@@ -278,11 +279,11 @@ void pick_and(std::uint8_t find)
 void toggle_auto_flight()
 {
     if (has_386_or_coprocessor()) {
-        flight_direction = viewer_frame.forward;
-        auto_flight = static_cast<std::int16_t>(1 - auto_flight);
+        viewer.flight_direction = viewer.viewer_frame.forward;
+        cmd.auto_flight = static_cast<std::int16_t>(1 - cmd.auto_flight);
         reset_ahead_flags();
         update_after_move();
-        if (auto_flight == 0) {
+        if (cmd.auto_flight == 0) {
             for (void (*line)() : {draw_sun_line, draw_nearest_line, draw_near2_line,
                                    draw_near3_line, draw_near4_line})
                 rewrite_on_screen(line);
@@ -293,22 +294,23 @@ void toggle_auto_flight()
 
 void toggle_explore(std::uint8_t mode)
 {
-    if (cpu_is_386 != 1)
+    if (prog.cpu_is_386 != 1)
         return;
-    exploring = exploring ? 0 : 1;
-    if (exploring) {
-        explore_mode = mode;
-        const dvec3 d = mode == 0 ? viewer_frame.forward : dvec3_negated(viewer_frame.forward);
-        explore_direction = dpoint3_make(d.x, d.y, d.z);
-        explore_origin = viewer_position;
-        explore_radius = 0.0;
+    tour.exploring = tour.exploring ? 0 : 1;
+    if (tour.exploring) {
+        tour.explore_mode = mode;
+        const dvec3 d =
+            mode == 0 ? viewer.viewer_frame.forward : dvec3_negated(viewer.viewer_frame.forward);
+        viewer.explore_direction = dpoint3_make(d.x, d.y, d.z);
+        viewer.explore_origin = viewer.viewer_position;
+        tour.explore_radius = 0.0;
     }
 }
 
 void toggle_fast_mode()
 {
     if (has_386_or_coprocessor()) {
-        fast_mode = fast_mode ? 0 : 1;
+        cmd.fast_mode = cmd.fast_mode ? 0 : 1;
         set_step_parameters();
     }
     rewrite_bottom_line_with_pointer_hidden();
@@ -317,65 +319,69 @@ void toggle_fast_mode()
 
 void toggle_titles()
 {
-    titles_on = titles_on ? 0 : 1;
-    title_count = 0;
+    labels.titles_on = labels.titles_on ? 0 : 1;
+    labels.title_count = 0;
 }
 
 void more_titles()
 {
-    if (titles_level == titles_level_max) {
-        titles_level = 0;
-        title_count = 0;
+    if (labels.titles_level == titles_level_max) {
+        labels.titles_level = 0;
+        labels.title_count = 0;
     } else {
-        ++titles_level;
+        ++labels.titles_level;
     }
-    titles_on = 1;
+    labels.titles_on = 1;
 }
 
 void fewer_titles()
 {
-    titles_level =
-        titles_level == 0 ? titles_level_max : static_cast<std::uint8_t>(titles_level - 1);
-    title_count = 0;
-    titles_on = 1;
+    labels.titles_level = labels.titles_level == 0
+                              ? titles_level_max
+                              : static_cast<std::uint8_t>(labels.titles_level - 1);
+    labels.title_count = 0;
+    labels.titles_on = 1;
 }
 
-void switch_toggle(int toggle) { display_toggles[toggle] = display_toggles[toggle] ? 0 : 1; }
+void switch_toggle(int toggle)
+{
+    panel.display_toggles[toggle] = panel.display_toggles[toggle] ? 0 : 1;
+}
 
 void switch_bland()
 {
     switch_toggle(toggle_bland);
-    status_colour = display_toggles[toggle_bland] ? 0 : 6;
-    status_background = display_toggles[toggle_bland] ? 2 : 8;
+    panel.status_colour = panel.display_toggles[toggle_bland] ? 0 : 6;
+    panel.status_background = panel.display_toggles[toggle_bland] ? 2 : 8;
 }
 
 void darker_palette()
 {
-    if (palette_number > palette_first)
-        --palette_number;
+    if (disp.palette_number > palette_first)
+        --disp.palette_number;
     load_dac_palette();
     clears_key();
 }
 
 void lighter_palette()
 {
-    if (palette_number < palette_last)
-        ++palette_number;
+    if (disp.palette_number < palette_last)
+        ++disp.palette_number;
     load_dac_palette();
     clears_both();
 }
 
 void centre_pointer()
 {
-    if (use_mouse)
-        move_pointer(projection_centre_x, projection_centre_y);
+    if (mouse.use_mouse)
+        move_pointer(disp.projection_centre_x, disp.projection_centre_y);
     clears_both();
 }
 
 void next_menu_mode()
 {
-    display_toggles[toggle_menu_mode] =
-        static_cast<std::uint8_t>((display_toggles[toggle_menu_mode] + 1) % 3);
+    panel.display_toggles[toggle_menu_mode] =
+        static_cast<std::uint8_t>((panel.display_toggles[toggle_menu_mode] + 1) % 3);
 }
 
 void discard_button_counts()
@@ -388,12 +394,12 @@ void discard_button_counts()
 
 void switch_mouse()
 {
-    if (use_mouse) {
+    if (mouse.use_mouse) {
         hide_pointer();
-        use_mouse = 0;
+        mouse.use_mouse = 0;
         discard_button_counts();
-    } else if (has_mouse) {
-        use_mouse = 1;
+    } else if (mouse.has_mouse) {
+        mouse.use_mouse = 1;
         show_pointer();
         discard_button_counts();
     }
@@ -408,9 +414,9 @@ void quit()
         update_after_move();
         return;
     }
-    quit_requested = 1;
+    prog.quit_requested = 1;
     confirm_quit();
-    if (quit_requested)
+    if (prog.quit_requested)
         clears_key();
     else
         update_after_move();
@@ -441,7 +447,7 @@ void big_turn_key()
 template <int motion>
 void small_turn_key()
 {
-    step_rotation(motion, step_parameters.step_angle);
+    step_rotation(motion, cmd.step_parameters.step_angle);
 }
 template <int motion>
 void toggle_key()
@@ -459,18 +465,18 @@ void status_key()
     switch_toggle(toggle);
 }
 
-void warp_forward() { move_viewer(viewer_frame.forward, warp_speed()); }
-void warp_back() { move_viewer(viewer_frame.forward, -warp_speed()); }
-void micro_forward() { move_viewer(viewer_frame.forward, tenth_ly); }
-void micro_back() { move_viewer(viewer_frame.forward, -tenth_ly); }
-void impulse_forward() { move_viewer(viewer_frame.forward, hundredth_ly); }
-void impulse_back() { move_viewer(viewer_frame.forward, -hundredth_ly); }
+void warp_forward() { move_viewer(viewer.viewer_frame.forward, warp_speed()); }
+void warp_back() { move_viewer(viewer.viewer_frame.forward, -warp_speed()); }
+void micro_forward() { move_viewer(viewer.viewer_frame.forward, tenth_ly); }
+void micro_back() { move_viewer(viewer.viewer_frame.forward, -tenth_ly); }
+void impulse_forward() { move_viewer(viewer.viewer_frame.forward, hundredth_ly); }
+void impulse_back() { move_viewer(viewer.viewer_frame.forward, -hundredth_ly); }
 
 void halfway()
 {
-    fly_to_point(
-        dpoint3_make(viewer_position.x * 0.5, viewer_position.y * 0.5, viewer_position.z * 0.5),
-        step_parameters.fly_steps);
+    fly_to_point(dpoint3_make(viewer.viewer_position.x * 0.5, viewer.viewer_position.y * 0.5,
+                              viewer.viewer_position.z * 0.5),
+                 cmd.step_parameters.fly_steps);
     clears_both();
 }
 
@@ -492,7 +498,7 @@ void home()
 
 void flip_flight()
 {
-    flight_reversed = static_cast<std::int16_t>(1 - flight_reversed);
+    cmd.flight_reversed = static_cast<std::int16_t>(1 - cmd.flight_reversed);
     clears_both();
 }
 
@@ -600,79 +606,79 @@ void set_step_parameters()
 {
     constexpr step_parameter_block smooth = {20, 20, 20, 10, 5, 2.0f, 1.0f};
     constexpr step_parameter_block fast = {1, 1, 10, 5, 1, 5.0f, 2.0f};
-    step_parameters = fast_mode ? fast : smooth;
+    cmd.step_parameters = cmd.fast_mode ? fast : smooth;
 }
 
 void stop_motions()
 {
-    for (std::uint8_t& m : motion_toggles)
+    for (std::uint8_t& m : cmd.motion_toggles)
         m = 0;
-    auto_flight = 0;
-    exploring = 0;
+    cmd.auto_flight = 0;
+    tour.exploring = 0;
 }
 
 void apply_motions()
 {
     for (int m = motion_pitch_up; m <= motion_roll_anticlockwise; ++m) {
-        if (!motion_toggles[m])
+        if (!cmd.motion_toggles[m])
             continue;
-        rotations[m](viewer_frame, step_parameters.motion_angle);
-        motions_ran = 1;
+        rotations[m](viewer.viewer_frame, cmd.step_parameters.motion_angle);
+        cmd.motions_ran = 1;
     }
     for (int m = motion_move_up; m <= motion_move_left; ++m) {
-        if (!motion_toggles[m])
+        if (!cmd.motion_toggles[m])
             continue;
         move_viewer(move_direction(m), warp_speed());
-        motions_ran = 1;
+        cmd.motions_ran = 1;
     }
-    if (auto_flight) {
+    if (cmd.auto_flight) {
         auto_flight_step();
-        motions_ran = 1;
+        cmd.motions_ran = 1;
     }
-    if (exploring) {
+    if (tour.exploring) {
         explore_step();
-        motions_ran = 1;
+        cmd.motions_ran = 1;
     }
 }
 
 void process_input()
 {
-    key_redraw = 1;
-    motions_ran = 0;
-    pointer_key = handle_mouse(1);
-    if (pointer_key > 4 || kbhit()) {
-        const std::int16_t key = pointer_key > 4 ? pointer_key : read_key();
+    cmd.key_redraw = 1;
+    cmd.motions_ran = 0;
+    cmd.pointer_key = handle_mouse(1);
+    if (cmd.pointer_key > 4 || kbhit()) {
+        const std::int16_t key = cmd.pointer_key > 4 ? cmd.pointer_key : read_key();
         if (key >= '0' && key <= '9') {
-            warp_index = static_cast<std::uint8_t>(key == '0' ? 9 : key - '1');
+            cmd.warp_index = static_cast<std::uint8_t>(key == '0' ? 9 : key - '1');
             rewrite_bottom_line_with_pointer_hidden();
         } else if (!run_command(key)) {
-            key_redraw = 0;
-            pointer_key = 0;
+            cmd.key_redraw = 0;
+            cmd.pointer_key = 0;
         }
     } else {
-        key_redraw = 0;
+        cmd.key_redraw = 0;
     }
     apply_motions();
-    view_changed = (key_redraw || motions_ran || pointer_key) ? 1 : 0;
+    prog.view_changed = (cmd.key_redraw || cmd.motions_ran || cmd.pointer_key) ? 1 : 0;
 }
 
 void confirm_quit()
 {
-    text_colour = status_colour;
-    text_background = status_background;
+    chars.text_colour = panel.status_colour;
+    chars.text_background = panel.status_background;
     auto discard_presses = [] {
-        if (use_mouse) {
+        if (mouse.use_mouse) {
             button_presses(0);
             button_presses(1);
         }
     };
     discard_presses();
-    draw_to_screen = 1;
+    chars.draw_to_screen = 1;
     static const char spaces[] = "                                   ";  // 35
-    draw_text_large_n(188, static_cast<std::int16_t>(projection_centre_y - 12), spaces, 80);
-    draw_text_large_n(188, static_cast<std::int16_t>(projection_centre_y - 4),
+    draw_text_large_n(188, static_cast<std::int16_t>(disp.projection_centre_y - 12), spaces, 80);
+    draw_text_large_n(188, static_cast<std::int16_t>(disp.projection_centre_y - 4),
                       " Do you really want to exit? (Y/N) ", 80);
-    draw_text_large_n(188, static_cast<std::int16_t>(projection_centre_y + 4), spaces, 80);
+    draw_text_large_n(188, static_cast<std::int16_t>(disp.projection_centre_y + 4), spaces, 80);
     // Repeats of the key that asked to quit: one waiting now, one a second later.
     if (kbhit()) {
         read_key();
@@ -682,8 +688,8 @@ void confirm_quit()
     }
     discard_presses();
     std::int16_t answer = 0;
-    while (answer == 0 && window_closed == 0) {
-        if (use_mouse) {
+    while (answer == 0 && cmd.window_closed == 0) {
+        if (mouse.use_mouse) {
             if (button_presses(0))
                 answer = 13;
             if (button_presses(1))
@@ -693,6 +699,6 @@ void confirm_quit()
             answer = read_key();
     }
     if (answer == 'N' || answer == 'n')
-        quit_requested = 0;
-    draw_to_screen = 0;
+        prog.quit_requested = 0;
+    chars.draw_to_screen = 0;
 }

@@ -1,4 +1,4 @@
-// Exploring: not built yet; the input step reaches it in its place.
+// Exploring for now: a leg does nothing and the tour never ends by itself.
 #include "explorer/exploring.h"
 
 void explore_step() {}

@@ -1,5 +1,5 @@
-// Flights: not built yet; the commands reach them in their places. The
-// redraw after a change is the full pipeline.
+// Flights and turns for now: each leaves the viewer where it is and draws
+// nothing. The redraw after a change is the full pipeline.
 #include "explorer/flights.h"
 
 #include "explorer/frame.h"

@@ -34,7 +34,7 @@ void frame_view_draw()
 
 void plot_stars()
 {
-    if (cpu_is_386 == 1)
+    if (prog.cpu_is_386 == 1)
         plot_stars_386();
     else
         plot_stars_8086();
@@ -42,7 +42,7 @@ void plot_stars()
 
 void clear_planes()
 {
-    if (cpu_is_386 == 1)
+    if (prog.cpu_is_386 == 1)
         clear_planes_386();
     else
         clear_planes_8086();
@@ -53,7 +53,7 @@ void draw_frame()
     project_near_stars();
     brighten_special_stars();
     // In automatic flight with nothing near, the sky is left empty.
-    if (!(auto_flight != 0 && nearest_four[0] == no_star)) {
+    if (!(cmd.auto_flight != 0 && starfield.nearest_four[0] == no_star)) {
         plot_stars();
         draw_titles();
     }
@@ -72,21 +72,21 @@ void draw_frame()
 void present_frame()
 {
     // The pointer must not stand in the picture being copied or flipped.
-    if (pointer_already_hidden == 0)
+    if (prog.pointer_already_hidden == 0)
         hide_pointer_if_enabled();
-    if (display_kind != 0) {
+    if (prog.display_kind != 0) {
         blit_planes();
-        shown_page ^= 1;
+        disp.shown_page ^= 1;
         clear_planes();
     } else {
         show_ega_page();
-        shown_page ^= 1;
-        clear_ega_page(static_cast<std::int16_t>(shown_page ^ 1));
+        disp.shown_page ^= 1;
+        clear_ega_page(static_cast<std::int16_t>(disp.shown_page ^ 1));
     }
-    if (use_mouse != 0 && recentre_pointer != 0) {
-        recentre_pointer = 0;
-        move_pointer(projection_centre_x, projection_centre_y);
+    if (mouse.use_mouse != 0 && prog.recentre_pointer != 0) {
+        prog.recentre_pointer = 0;
+        move_pointer(disp.projection_centre_x, disp.projection_centre_y);
     }
     show_pointer_if_enabled();
-    pointer_already_hidden = 0;
+    prog.pointer_already_hidden = 0;
 }

@@ -1,4 +1,5 @@
-// Mouse actions: the click handling is not built yet.
+// Mouse actions for now: clicks make no key; the pointer is shown and hidden
+// while the mouse is used.
 #include "explorer/mouse_actions.h"
 
 #include "explorer/mouse_driver.h"
@@ -8,12 +9,12 @@ std::int16_t handle_mouse(std::uint8_t) { return 0; }
 
 void show_pointer_if_enabled()
 {
-    if (use_mouse)
+    if (mouse.use_mouse)
         show_pointer();
 }
 
 void hide_pointer_if_enabled()
 {
-    if (use_mouse)
+    if (mouse.use_mouse)
         hide_pointer();
 }

@@ -52,7 +52,7 @@ constexpr std::int16_t up_down_mickeys = 5;
 // wait, since no release may ever come.
 void wait_for_release(std::int16_t button)
 {
-    while (button_releases(button) == 0 && window_closed == 0) {
+    while (button_releases(button) == 0 && cmd.window_closed == 0) {
     }
 }
 
@@ -60,8 +60,8 @@ void wait_for_release(std::int16_t button)
 
 void init_mouse()
 {
-    has_mouse = static_cast<std::int16_t>(mouse_reset());
-    if (has_mouse != 0)
+    mouse.has_mouse = static_cast<std::int16_t>(mouse_reset());
+    if (mouse.has_mouse != 0)
         mouse_set_graphics_pointer(8, 8, pointer_masks);
 }
 
@@ -98,22 +98,22 @@ std::int16_t picker_mouse_key()
     std::int16_t h = 0, v = 0;
     mouse_read_motion(h, v);
     if (h != 0) {
-        const int sum = picker_motion_x + h;
+        const int sum = mouse.picker_motion_x + h;
         if (sum >= across_mickeys || sum <= -across_mickeys) {
-            picker_motion_x = picker_motion_y = 0;
+            mouse.picker_motion_x = mouse.picker_motion_y = 0;
             return sum > 0 ? key_right : key_left;  // the vertical motion of this read is dropped
         }
-        picker_motion_x = static_cast<std::int16_t>(sum);
+        mouse.picker_motion_x = static_cast<std::int16_t>(sum);
     }
     if (v == 0)
         return 0;
     // At a key the sum is taken back rather than reset: slow motion builds
     // up once, then every further read in the same direction gives a key.
-    const int sum = picker_motion_y + v;
+    const int sum = mouse.picker_motion_y + v;
     if (sum >= up_down_mickeys)
         return key_down;
     if (sum <= -up_down_mickeys)
         return key_up;
-    picker_motion_y = static_cast<std::int16_t>(sum);
+    mouse.picker_motion_y = static_cast<std::int16_t>(sum);
     return 0;
 }

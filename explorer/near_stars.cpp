@@ -27,58 +27,61 @@ constexpr special_star special_stars[] = {
 
 int centre_distance(std::int16_t k)
 {
-    return std::abs(screen_x[k] - projection_centre_x) +
-           std::abs(screen_y[k] - projection_centre_y);
+    return std::abs(work.screen_x[k] - disp.projection_centre_x) +
+           std::abs(work.screen_y[k] - disp.projection_centre_y);
 }
 
 }  // namespace
 
 void project_near_star(std::int16_t k)
 {
-    if (brightness_class[k] != 255)
+    if (work.brightness_class[k] != 255)
         return;
-    const dpoint3 d = dpoint3_sub(star_position(k), viewer_position);
+    const dpoint3 d = dpoint3_sub(star_position(k), viewer.viewer_position);
     if (dvec3_length(d) < one_au / 10) {
-        brightness_class[k] = 0;  // the viewer is all but inside it
+        work.brightness_class[k] = 0;  // the viewer is all but inside it
         return;
     }
     const dvec3 v = dvec3_unit_of(d.x, d.y, d.z);
-    const double c = dvec3_dot(v, viewer_frame.forward);
+    const double c = dvec3_dot(v, viewer.viewer_frame.forward);
     if (c < cone_cosine) {
-        brightness_class[k] = 0;
+        work.brightness_class[k] = 0;
         return;
     }
     const double spread = (1 - c) / spread_divisor + 1;
-    brightness_class[k] = 7;
-    const double x = near_scale_x * spread * dvec3_dot(v, viewer_frame.right) + projection_centre_x;
-    const double y = screen_height * spread * dvec3_dot(v, viewer_frame.down) + projection_centre_y;
+    work.brightness_class[k] = 7;
+    const double x =
+        near_scale_x * spread * dvec3_dot(v, viewer.viewer_frame.right) + disp.projection_centre_x;
+    const double y = disp.screen_height * spread * dvec3_dot(v, viewer.viewer_frame.down) +
+                     disp.projection_centre_y;
     // Inside the cone both stay within a few screens, so they fit 16 bits.
-    screen_x[k] = static_cast<std::int16_t>(x);
-    screen_y[k] = static_cast<std::int16_t>(y);
-    if (screen_x[k] < 0 || screen_x[k] >= screen_width || screen_y[k] < 0 ||
-        screen_y[k] >= screen_height)
-        brightness_class[k] = 0;
+    work.screen_x[k] = static_cast<std::int16_t>(x);
+    work.screen_y[k] = static_cast<std::int16_t>(y);
+    if (work.screen_x[k] < 0 || work.screen_x[k] >= disp.screen_width || work.screen_y[k] < 0 ||
+        work.screen_y[k] >= disp.screen_height)
+        work.brightness_class[k] = 0;
 }
 
 void project_near_stars()
 {
-    const std::int16_t nearest = nearest_four[0];
-    if (nearest != no_star && centre_star == nearest && brightness_class[nearest] == 255)
-        centre_star = previous_centre_star;
-    for (std::int16_t k : nearest_four)
+    const std::int16_t nearest = starfield.nearest_four[0];
+    if (nearest != no_star && starfield.centre_star == nearest &&
+        work.brightness_class[nearest] == 255)
+        starfield.centre_star = starfield.previous_centre_star;
+    for (std::int16_t k : starfield.nearest_four)
         if (k != no_star)
             project_near_star(k);
-    if (nearest != no_star && brightness_class[nearest] != 0 &&
+    if (nearest != no_star && work.brightness_class[nearest] != 0 &&
         centre_distance(nearest) <= centre_tolerance)
-        centre_star = nearest;
+        starfield.centre_star = nearest;
 }
 
 void brighten_star(std::int16_t k, std::int16_t amount)
 {
-    const std::uint8_t c = brightness_class[k];
+    const std::uint8_t c = work.brightness_class[k];
     if (c == 0 || c == 255)
         return;
-    brightness_class[k] = static_cast<std::uint8_t>(c + amount > 7 ? 7 : c + amount);
+    work.brightness_class[k] = static_cast<std::uint8_t>(c + amount > 7 ? 7 : c + amount);
 }
 
 void brighten_special_stars()
@@ -89,7 +92,7 @@ void brighten_special_stars()
 
 void reset_ahead_flags()
 {
-    if (cpu_is_386 == 1)
+    if (prog.cpu_is_386 == 1)
         flag_all_ahead();
-    ahead_axis = viewer_frame.forward;
+    viewer.ahead_axis = viewer.viewer_frame.forward;
 }

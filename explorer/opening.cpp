@@ -1,5 +1,5 @@
-// Opening: not built yet. It ends as the opening does: the first frame
-// drawn and the pointer switched on.
+// Opening for now: no fly-in, only its end: the first frame drawn and the
+// pointer switched on.
 #include "explorer/opening.h"
 
 #include "explorer/frame.h"
@@ -9,8 +9,8 @@
 void play_opening()
 {
     frame_update_draw();
-    if (has_mouse != 0) {
-        use_mouse = 1;
+    if (mouse.has_mouse != 0) {
+        mouse.use_mouse = 1;
         show_pointer_if_enabled();
     }
 }

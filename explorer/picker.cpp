@@ -1,4 +1,4 @@
-// Star picker: not built yet; nothing is picked.
+// Star picker for now: shows nothing and picks nothing.
 #include "explorer/picker.h"
 
 std::int16_t pick_star() { return -1; }

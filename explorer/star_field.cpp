@@ -84,9 +84,9 @@ struct relative {
 
 relative relative_to_viewer(int i)
 {
-    return {saturate_int32(std::int64_t{catalogue.x[i]} - fixed_view.position[0]),
-            saturate_int32(std::int64_t{catalogue.y[i]} - fixed_view.position[1]),
-            saturate_int32(std::int64_t{catalogue.z[i]} - fixed_view.position[2])};
+    return {saturate_int32(std::int64_t{catalogue.x[i]} - starfield.fixed_view.position[0]),
+            saturate_int32(std::int64_t{catalogue.y[i]} - starfield.fixed_view.position[1]),
+            saturate_int32(std::int64_t{catalogue.z[i]} - starfield.fixed_view.position[2])};
 }
 
 // At most 3 x 2^62: fits.
@@ -123,7 +123,7 @@ void unit_vector_386(const relative& r, std::uint64_t s, std::int16_t out[3])
             ++n;
         } while (t > 4096);
     }
-    const std::int64_t k = reciprocal_root_table[t + 2] >> n;
+    const std::int64_t k = work.reciprocal_root_table[t + 2] >> n;
     const std::int32_t components[3] = {r.x, r.y, r.z};
     for (int c = 0; c < 3; ++c) {
         // |r.c| k stays below 2^31, so this is the 32-bit product exactly;
@@ -165,11 +165,12 @@ bool screen_coordinate(std::int32_t v, std::int64_t factor, std::int16_t scale, 
 // The first two stars found in the 4 by 4 box round the centre.
 void centre_test_386(std::int16_t i, std::int16_t x, std::int16_t y)
 {
-    if (previous_centre_star != no_star)
+    if (starfield.previous_centre_star != no_star)
         return;
-    if (y >= projection_centre_y - 2 && y <= projection_centre_y + 1 && x >= 318 && x <= 321) {
-        previous_centre_star = centre_star;
-        centre_star = i;
+    if (y >= disp.projection_centre_y - 2 && y <= disp.projection_centre_y + 1 && x >= 318 &&
+        x <= 321) {
+        starfield.previous_centre_star = starfield.centre_star;
+        starfield.centre_star = i;
     }
 }
 
@@ -181,8 +182,8 @@ std::uint8_t class_386(std::uint32_t luminosity, std::uint32_t d2)
 void empty_nearest()
 {
     for (int s = 0; s < 4; ++s) {
-        nearest_four[s] = no_star;
-        nearest_keys[s] = empty_key;
+        starfield.nearest_four[s] = no_star;
+        starfield.nearest_keys[s] = empty_key;
     }
 }
 
@@ -190,15 +191,15 @@ void empty_nearest()
 
 void insert_nearest(std::int16_t i, std::uint64_t s)
 {
-    nearest_four[3] = i;
-    nearest_keys[3] = s;
+    starfield.nearest_four[3] = i;
+    starfield.nearest_keys[3] = s;
     for (int slot = 2; slot >= 0; --slot) {
-        if (s > nearest_keys[slot])
+        if (s > starfield.nearest_keys[slot])
             break;
-        nearest_four[slot + 1] = nearest_four[slot];
-        nearest_keys[slot + 1] = nearest_keys[slot];
-        nearest_four[slot] = i;
-        nearest_keys[slot] = s;
+        starfield.nearest_four[slot + 1] = starfield.nearest_four[slot];
+        starfield.nearest_keys[slot + 1] = starfield.nearest_keys[slot];
+        starfield.nearest_four[slot] = i;
+        starfield.nearest_keys[slot] = s;
     }
 }
 
@@ -206,22 +207,26 @@ void flag_all_ahead()
 {
     constexpr std::uint8_t pattern[4] = {0x01, 0x01, 0x10, 0x10};
     for (int i = 0; i < ahead_flag_count; ++i)
-        ahead_flags[i] = pattern[i % 4];
+        starfield.ahead_flags[i] = pattern[i % 4];
 }
 
 void load_view()
 {
-    const double p[3] = {viewer_position.x, viewer_position.y, viewer_position.z};
+    const double p[3] = {viewer.viewer_position.x, viewer.viewer_position.y,
+                         viewer.viewer_position.z};
     for (int c = 0; c < 3; ++c)
-        fixed_view.position[c] = truncate_int32(p[c] * catalogue_position_divisor);
-    const dvec3 axes[3] = {viewer_frame.right, viewer_frame.down, viewer_frame.forward};
-    std::int16_t* words[3] = {fixed_view.right, fixed_view.down, fixed_view.forward};
-    double* doubles[3] = {fixed_view.right_d, fixed_view.down_d, fixed_view.forward_d};
+        starfield.fixed_view.position[c] = truncate_int32(p[c] * catalogue_position_divisor);
+    const dvec3 axes[3] = {viewer.viewer_frame.right, viewer.viewer_frame.down,
+                           viewer.viewer_frame.forward};
+    std::int16_t* words[3] = {starfield.fixed_view.right, starfield.fixed_view.down,
+                              starfield.fixed_view.forward};
+    double* doubles[3] = {starfield.fixed_view.right_d, starfield.fixed_view.down_d,
+                          starfield.fixed_view.forward_d};
     for (int a = 0; a < 3; ++a) {
         const double v[3] = {axes[a].x, axes[a].y, axes[a].z};
         for (int c = 0; c < 3; ++c) {
             words[a][c] = truncate_int16(v[c] * frame_word_scale);
-            if (cpu_is_386 == 0)
+            if (prog.cpu_is_386 == 0)
                 doubles[a][c] = v[c];
         }
     }
@@ -230,10 +235,10 @@ void load_view()
 void update_after_move()
 {
     load_view();
-    if (dpoint3_equal(viewer_position, last_position) != 0)
+    if (dpoint3_equal(viewer.viewer_position, viewer.last_position) != 0)
         return;
-    last_position = viewer_position;
-    if (cpu_is_386 == 1)
+    viewer.last_position = viewer.viewer_position;
+    if (prog.cpu_is_386 == 1)
         update_star_vectors_386();
     else
         update_star_vectors_8086();
@@ -241,7 +246,7 @@ void update_after_move()
 
 void project_stars()
 {
-    if (cpu_is_386 == 1)
+    if (prog.cpu_is_386 == 1)
         project_stars_386();
     else
         project_stars_8086();
@@ -249,7 +254,7 @@ void project_stars()
 
 void update_and_project()
 {
-    if (cpu_is_386 == 1) {
+    if (prog.cpu_is_386 == 1) {
         update_and_project_386();
     } else {
         update_after_move();
@@ -260,41 +265,43 @@ void update_and_project()
 void update_star_vectors_386()
 {
     empty_nearest();
-    for (int i = 0; i < star_count; ++i) {
+    for (int i = 0; i < prog.star_count; ++i) {
         const relative r = relative_to_viewer(i);
         const std::uint64_t s = square_sum(r);
-        if (s < nearest_keys[3])
+        if (s < starfield.nearest_keys[3])
             insert_nearest(static_cast<std::int16_t>(i), s);
-        distance_squared[i] = light_years_squared(s);
-        unit_vector_386(r, s, &unit_vector[3 * i]);
+        work.distance_squared[i] = light_years_squared(s);
+        unit_vector_386(r, s, &work.unit_vector[3 * i]);
     }
 }
 
 void project_stars_386()
 {
-    centre_star = previous_centre_star = no_star;
-    for (int i = 0; i < star_count; ++i)
-        brightness_class[i] = 0;
-    for (int i = 0; i < star_count; ++i) {
+    starfield.centre_star = starfield.previous_centre_star = no_star;
+    for (int i = 0; i < prog.star_count; ++i)
+        work.brightness_class[i] = 0;
+    for (int i = 0; i < prog.star_count; ++i) {
         const std::uint32_t l = luminosity_of(i);
-        const std::uint32_t d2 = distance_squared[i];
+        const std::uint32_t d2 = work.distance_squared[i];
         if (d2 >= l)
             continue;
-        const std::int16_t* u = &unit_vector[3 * i];
-        const std::int32_t f = dot_words(fixed_view.forward, u);
+        const std::int16_t* u = &work.unit_vector[3 * i];
+        const std::int32_t f = dot_words(starfield.fixed_view.forward, u);
         if (f < 0)
             continue;
         const std::int64_t factor = off_axis_factor(f);
         std::int16_t x = 0, y = 0;
-        if (!screen_coordinate(dot_words(fixed_view.right, u), factor, projection_scale_x,
-                               projection_centre_x, screen_width, x))
+        if (!screen_coordinate(dot_words(starfield.fixed_view.right, u), factor,
+                               disp.projection_scale_x, disp.projection_centre_x, disp.screen_width,
+                               x))
             continue;
-        if (!screen_coordinate(dot_words(fixed_view.down, u), factor, projection_scale_y,
-                               projection_centre_y, screen_height, y))
+        if (!screen_coordinate(dot_words(starfield.fixed_view.down, u), factor,
+                               disp.projection_scale_y, disp.projection_centre_y,
+                               disp.screen_height, y))
             continue;
-        brightness_class[i] = class_386(l, d2);
-        screen_x[i] = x;
-        screen_y[i] = y;
+        work.brightness_class[i] = class_386(l, d2);
+        work.screen_x[i] = x;
+        work.screen_y[i] = y;
         centre_test_386(static_cast<std::int16_t>(i), x, y);
     }
 }
@@ -302,25 +309,26 @@ void project_stars_386()
 void update_and_project_386()
 {
     empty_nearest();
-    centre_star = previous_centre_star = no_star;
+    starfield.centre_star = starfield.previous_centre_star = no_star;
     for (int i = 0; i < catalogue_x_entries && i < star_slots; ++i)
-        brightness_class[i] = 0;
-    const std::int64_t forward[3] = {fixed_view.forward[0], fixed_view.forward[1],
-                                     fixed_view.forward[2]};
+        work.brightness_class[i] = 0;
+    const std::int64_t forward[3] = {starfield.fixed_view.forward[0],
+                                     starfield.fixed_view.forward[1],
+                                     starfield.fixed_view.forward[2]};
     // The end value of x stops the scan; the count bounds it as well, which
     // is the same place for the catalogue.
-    for (int i = 0; i < star_count; ++i) {
-        if (ahead_flags[i] == 0)
+    for (int i = 0; i < prog.star_count; ++i) {
+        if (starfield.ahead_flags[i] == 0)
             continue;
         if (catalogue.x[i] == catalogue_x_end)
             break;
         const relative r = relative_to_viewer(i);
         if (r.x * forward[0] + r.y * forward[1] + r.z * forward[2] < 0) {
-            ahead_flags[i] = 0;  // behind: left behind for the rest of the flight
+            starfield.ahead_flags[i] = 0;  // behind: left behind for the rest of the flight
             continue;
         }
         const std::uint64_t s = square_sum(r);
-        if (s < nearest_keys[3])
+        if (s < starfield.nearest_keys[3])
             insert_nearest(static_cast<std::int16_t>(i), s);
         const std::uint32_t d2 = light_years_squared(s);
         const std::uint32_t l = luminosity_of(i);
@@ -328,19 +336,20 @@ void update_and_project_386()
             continue;  // too faint now; nearer later in the flight
         std::int16_t u[3];
         unit_vector_386(r, s, u);
-        const std::int64_t factor = off_axis_factor(dot_words(fixed_view.forward, u));
+        const std::int64_t factor = off_axis_factor(dot_words(starfield.fixed_view.forward, u));
         std::int16_t x = 0, y = 0;
-        if (!screen_coordinate(dot_words(fixed_view.right, u), factor, flight_scale_x,
+        if (!screen_coordinate(dot_words(starfield.fixed_view.right, u), factor, flight_scale_x,
                                flight_centre_x, flight_width, x) ||
-            !screen_coordinate(dot_words(fixed_view.down, u), factor, projection_scale_y,
-                               projection_centre_y, screen_height, y)) {
-            ahead_flags[i] = 0;  // flying straight on, it only moves farther out
+            !screen_coordinate(dot_words(starfield.fixed_view.down, u), factor,
+                               disp.projection_scale_y, disp.projection_centre_y,
+                               disp.screen_height, y)) {
+            starfield.ahead_flags[i] = 0;  // flying straight on, it only moves farther out
             continue;
         }
-        screen_x[i] = x;
-        screen_y[i] = y;
+        work.screen_x[i] = x;
+        work.screen_y[i] = y;
         centre_test_386(static_cast<std::int16_t>(i), x, y);
-        brightness_class[i] = class_386(l, d2);
+        work.brightness_class[i] = class_386(l, d2);
     }
 }
 
@@ -350,9 +359,10 @@ void update_star_vectors_8086()
 {
     double nearest_length[4] = {1e308, 1e308, 1e308, 1e308};
     for (int s = 0; s < 4; ++s)
-        nearest_four[s] = no_star;
-    for (int i = 0; i < star_count; ++i) {
-        const dpoint3 d = dpoint3_sub(star_position(static_cast<std::int16_t>(i)), viewer_position);
+        starfield.nearest_four[s] = no_star;
+    for (int i = 0; i < prog.star_count; ++i) {
+        const dpoint3 d =
+            dpoint3_sub(star_position(static_cast<std::int16_t>(i)), viewer.viewer_position);
         const double s2 = d.x * d.x + d.y * d.y + d.z * d.z;
         const double len = std::sqrt(s2);
         // Strictly nearer only: of two equal distances the earlier star stays first.
@@ -360,14 +370,14 @@ void update_star_vectors_8086()
             if (len < nearest_length[slot]) {
                 for (int m = 3; m > slot; --m) {
                     nearest_length[m] = nearest_length[m - 1];
-                    nearest_four[m] = nearest_four[m - 1];
+                    starfield.nearest_four[m] = starfield.nearest_four[m - 1];
                 }
                 nearest_length[slot] = len;
-                nearest_four[slot] = static_cast<std::int16_t>(i);
+                starfield.nearest_four[slot] = static_cast<std::int16_t>(i);
                 break;
             }
         }
-        std::int16_t* u = &unit_vector[3 * i];
+        std::int16_t* u = &work.unit_vector[3 * i];
         if (len == 0.0) {
             u[0] = u[1] = u[2] = 0;
         } else {
@@ -375,44 +385,45 @@ void update_star_vectors_8086()
             u[1] = truncate_int16(d.y / len * frame_word_scale);
             u[2] = truncate_int16(d.z / len * frame_word_scale);
         }
-        distance_squared[i] = truncate_uint32(s2 * 65536.0f * 32768.0f * 32760.0f);
+        work.distance_squared[i] = truncate_uint32(s2 * 65536.0f * 32768.0f * 32760.0f);
     }
 }
 
 void project_stars_8086()
 {
-    centre_star = previous_centre_star = no_star;
-    const double vertical_scale = display_kind == 0 ? std::trunc(480 * 0.729166667) : 480.0;
+    starfield.centre_star = starfield.previous_centre_star = no_star;
+    const double vertical_scale = prog.display_kind == 0 ? std::trunc(480 * 0.729166667) : 480.0;
     const double horizontal_scale = 480.0;
-    for (int i = 0; i < star_count; ++i) {
-        brightness_class[i] = 0;
+    for (int i = 0; i < prog.star_count; ++i) {
+        work.brightness_class[i] = 0;
         const std::uint32_t l = luminosity_of(i);
-        const std::uint32_t d2 = distance_squared[i];
+        const std::uint32_t d2 = work.distance_squared[i];
         if (d2 >= l)
             continue;
         constexpr double word_scale = frame_word_scale;
-        const double u[3] = {unit_vector[3 * i] / word_scale, unit_vector[3 * i + 1] / word_scale,
-                             unit_vector[3 * i + 2] / word_scale};
+        const double u[3] = {work.unit_vector[3 * i] / word_scale,
+                             work.unit_vector[3 * i + 1] / word_scale,
+                             work.unit_vector[3 * i + 2] / word_scale};
         auto dot = [&u](const double axis[3]) {
             return u[0] * axis[0] + u[1] * axis[1] + u[2] * axis[2];
         };
-        if (!(dot(fixed_view.forward_d) > 0.0))
+        if (!(dot(starfield.fixed_view.forward_d) > 0.0))
             continue;
-        const std::int32_t x =
-            truncate_int32(horizontal_scale * dot(fixed_view.right_d) + projection_centre_x);
-        if (x < 0 || x >= screen_width)
+        const std::int32_t x = truncate_int32(horizontal_scale * dot(starfield.fixed_view.right_d) +
+                                              disp.projection_centre_x);
+        if (x < 0 || x >= disp.screen_width)
             continue;
-        const std::int32_t y =
-            truncate_int32(vertical_scale * dot(fixed_view.down_d) + projection_centre_y);
-        if (y <= 0 || y >= screen_height)
+        const std::int32_t y = truncate_int32(vertical_scale * dot(starfield.fixed_view.down_d) +
+                                              disp.projection_centre_y);
+        if (y <= 0 || y >= disp.screen_height)
             continue;  // row 0 is not used
-        screen_x[i] = static_cast<std::int16_t>(x);
-        screen_y[i] = static_cast<std::int16_t>(y);
-        brightness_class[i] = d2 < near_limit_ly2 ? 255 : class_by_ratio(l, d2);
+        work.screen_x[i] = static_cast<std::int16_t>(x);
+        work.screen_y[i] = static_cast<std::int16_t>(y);
+        work.brightness_class[i] = d2 < near_limit_ly2 ? 255 : class_by_ratio(l, d2);
         // Every star in the diamond: the last two found remain.
-        if (std::abs(x - projection_centre_x) + std::abs(y - projection_centre_y) < 4) {
-            previous_centre_star = centre_star;
-            centre_star = static_cast<std::int16_t>(i);
+        if (std::abs(x - disp.projection_centre_x) + std::abs(y - disp.projection_centre_y) < 4) {
+            starfield.previous_centre_star = starfield.centre_star;
+            starfield.centre_star = static_cast<std::int16_t>(i);
         }
     }
 }

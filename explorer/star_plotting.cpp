@@ -18,26 +18,26 @@ constexpr std::uint16_t gc_port = 0x3CE;
 // The near class 255 and anything else outside the map is colour 0.
 std::uint8_t colour_of(std::uint8_t brightness)
 {
-    return brightness < 16 ? colour_map[brightness] : 0;
+    return brightness < 16 ? disp.colour_map[brightness] : 0;
 }
 
 bool on_screen(std::int16_t x, std::int16_t y)
 {
-    return x >= 0 && x < screen_width && y >= 0 && y < screen_height;
+    return x >= 0 && x < disp.screen_width && y >= 0 && y < disp.screen_height;
 }
 
 void plot_into_planes()
 {
-    const int planes = display_kind == 1 ? 4 : 3;
-    for (int i = star_count - 1; i >= 0; --i) {
-        const std::uint8_t c = brightness_class[i];
-        if (c == 0 || !on_screen(screen_x[i], screen_y[i]))
+    const int planes = prog.display_kind == 1 ? 4 : 3;
+    for (int i = prog.star_count - 1; i >= 0; --i) {
+        const std::uint8_t c = work.brightness_class[i];
+        if (c == 0 || !on_screen(work.screen_x[i], work.screen_y[i]))
             continue;
         const std::uint8_t colour = colour_of(c);
-        const int byte = screen_y[i] * row_bytes + (screen_x[i] >> 3);
-        const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (screen_x[i] & 7));
+        const int byte = work.screen_y[i] * row_bytes + (work.screen_x[i] >> 3);
+        const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (work.screen_x[i] & 7));
         for (int p = 0; p < planes; ++p) {
-            std::uint8_t& b = off_screen_planes[p][byte];
+            std::uint8_t& b = work.off_screen_planes[p][byte];
             b = static_cast<std::uint8_t>(b & ~bit);
             if (colour & (1 << p))
                 b = static_cast<std::uint8_t>(b | bit);
@@ -50,14 +50,15 @@ void plot_into_planes()
 void plot_into_page()
 {
     port_out16(gc_port, 0x0205);
-    for (int i = 0; i < star_count; ++i) {
-        const std::uint8_t c = brightness_class[i];
-        if (c == 0 || !on_screen(screen_x[i], screen_y[i]))
+    for (int i = 0; i < prog.star_count; ++i) {
+        const std::uint8_t c = work.brightness_class[i];
+        if (c == 0 || !on_screen(work.screen_x[i], work.screen_y[i]))
             continue;
-        const std::uint16_t segment = shown_page == 1 ? ega_page1_segment : ega_page0_segment;
+        const std::uint16_t segment = disp.shown_page == 1 ? ega_page1_segment : ega_page0_segment;
         const auto offset =
-            static_cast<std::uint16_t>(screen_y[i] * row_bytes + (screen_x[i] >> 3));
-        port_out16(gc_port, static_cast<std::uint16_t>(0x08 | (0x80 >> (screen_x[i] & 7)) << 8));
+            static_cast<std::uint16_t>(work.screen_y[i] * row_bytes + (work.screen_x[i] >> 3));
+        port_out16(gc_port,
+                   static_cast<std::uint16_t>(0x08 | (0x80 >> (work.screen_x[i] & 7)) << 8));
         mem_read8(segment, offset);
         mem_write8(segment, offset, colour_of(c));
     }
@@ -65,10 +66,10 @@ void plot_into_page()
 
 void clear_planes_in_use()
 {
-    const int planes = display_kind == 1 ? 4 : 3;
+    const int planes = prog.display_kind == 1 ? 4 : 3;
     for (int p = 0; p < planes; ++p)
-        if (off_screen_planes[p])
-            std::memset(off_screen_planes[p], 0, plane_bytes);
+        if (work.off_screen_planes[p])
+            std::memset(work.off_screen_planes[p], 0, plane_bytes);
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ void plot_stars_direct_8086() { plot_into_page(); }
 
 void plot_stars_386()
 {
-    if (display_kind == 0)
+    if (prog.display_kind == 0)
         plot_stars_direct_386();
     else
         plot_stars_planes_386();
@@ -88,7 +89,7 @@ void plot_stars_386()
 
 void plot_stars_8086()
 {
-    if (display_kind == 0)
+    if (prog.display_kind == 0)
         plot_stars_direct_8086();
     else
         plot_stars_planes_8086();

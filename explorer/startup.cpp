@@ -7,7 +7,6 @@
 #include "explorer/commands.h"
 #include "explorer/flights.h"
 #include "explorer/frame.h"
-#include "explorer/machine.h"
 #include "explorer/mouse_actions.h"
 #include "explorer/mouse_driver.h"
 #include "explorer/opening.h"
@@ -17,6 +16,7 @@
 #include "explorer/status_lines.h"
 #include "explorer/video.h"
 #include "platform/pc/dos.h"
+#include "platform/pc/pc.h"
 #include "platform/pc/timer.h"
 
 namespace {
@@ -25,8 +25,8 @@ namespace {
 // wait for an answer or a button see window_closed and leave.
 void quit_at_once()
 {
-    quit_requested = 1;
-    window_closed = 1;
+    prog.quit_requested = 1;
+    cmd.window_closed = 1;
 }
 
 std::int16_t display_kind_from(int argc, char** argv)
@@ -49,8 +49,8 @@ std::int16_t display_kind_from(int argc, char** argv)
 
 void switch_pointer_on()
 {
-    if (has_mouse != 0) {
-        use_mouse = 1;
+    if (mouse.has_mouse != 0) {
+        mouse.use_mouse = 1;
         show_pointer_if_enabled();
     }
 }
@@ -105,39 +105,39 @@ void allocate_work_memory()
         std::memset(blocks[i], 0, sizes[i]);  // the 8086 passes read stars they never wrote
     }
     // Pool blocks are 16-byte aligned, so they hold the wider elements.
-    unit_vector = reinterpret_cast<std::int16_t*>(blocks[0]);
-    distance_squared = reinterpret_cast<std::uint32_t*>(blocks[1]);
-    screen_x = reinterpret_cast<std::int16_t*>(blocks[2]);
-    screen_y = reinterpret_cast<std::int16_t*>(blocks[3]);
-    brightness_class = blocks[4];
-    reciprocal_root_table = reinterpret_cast<std::uint32_t*>(blocks[5]);
+    work.unit_vector = reinterpret_cast<std::int16_t*>(blocks[0]);
+    work.distance_squared = reinterpret_cast<std::uint32_t*>(blocks[1]);
+    work.screen_x = reinterpret_cast<std::int16_t*>(blocks[2]);
+    work.screen_y = reinterpret_cast<std::int16_t*>(blocks[3]);
+    work.brightness_class = blocks[4];
+    work.reciprocal_root_table = reinterpret_cast<std::uint32_t*>(blocks[5]);
 
     for (int i = 0; i < reciprocal_root_entries; ++i)
-        reciprocal_root_table[i] = reciprocal_root(i);
+        work.reciprocal_root_table[i] = reciprocal_root(i);
 
-    if (display_kind == 0)
+    if (prog.display_kind == 0)
         return;  // EGA draws straight into video memory
 
     // Any of the first three planes missing: give back the others, use EGA.
     for (int p = 0; p < 3; ++p) {
-        off_screen_planes[p] = dos_alloc_far(plane_bytes);
-        if (!off_screen_planes[p]) {
+        work.off_screen_planes[p] = dos_alloc_far(plane_bytes);
+        if (!work.off_screen_planes[p]) {
             for (int q = p - 1; q >= 0; --q) {
-                dos_free_far(off_screen_planes[q]);
-                off_screen_planes[q] = nullptr;
+                dos_free_far(work.off_screen_planes[q]);
+                work.off_screen_planes[q] = nullptr;
             }
-            display_kind = 0;
+            prog.display_kind = 0;
             report_memory_shortage(2);
             return;
         }
     }
-    off_screen_planes[3] = off_screen_planes[0];
-    if (display_kind == 1) {
+    work.off_screen_planes[3] = work.off_screen_planes[0];
+    if (prog.display_kind == 1) {
         std::uint8_t* fourth = dos_alloc_far(plane_bytes);
         if (fourth) {
-            off_screen_planes[3] = fourth;
+            work.off_screen_planes[3] = fourth;
         } else {
-            display_kind = 2;
+            prog.display_kind = 2;
             report_memory_shortage(1);
         }
     }
@@ -160,64 +160,64 @@ void advise_386_or_coprocessor()
 
 int explorer_main(int argc, char** argv)
 {
-    set_close_action(quit_at_once);
+    pc_set_close_handler(quit_at_once);
 
-    cpu_is_386 = has_386();
-    if (cpu_is_386 == 0) {
-        viewer_position.y = -one_au;
-        star_count = 3003;
+    prog.cpu_is_386 = pc_cpu_is_386() ? 1 : 0;
+    if (prog.cpu_is_386 == 0) {
+        viewer.viewer_position.y = -one_au;
+        prog.star_count = 3003;
     }
 
     point_catalogue_at_data();
 
-    display_kind = display_kind_from(argc, argv);
+    prog.display_kind = display_kind_from(argc, argv);
     const std::int16_t adapter = detect_adapter();
     if (adapter == -1)
         refuse_without_ega();
     if (adapter == 0)
-        display_kind = 0;
+        prog.display_kind = 0;
 
     allocate_work_memory();
 
-    if (display_kind != 0) {
+    if (prog.display_kind != 0) {
         clear_planes();
         setup_vga();
         blit_planes();
     } else {
         setup_ega();
         show_ega_page();
-        bottom_line_y = 342;
+        panel.bottom_line_y = 342;
     }
-    if (display_kind != 1)
-        status_colour = 6;
+    if (prog.display_kind != 1)
+        panel.status_colour = 6;
 
     set_step_parameters();  // fast_mode starts at 1: the Fast values
 
     init_mouse();
-    if (has_mouse != 0) {
+    if (mouse.has_mouse != 0) {
         button_presses(0);
         button_presses(1);
     }
 
     present_frame();
 
-    if (cpu_is_386 == 1)
+    if (prog.cpu_is_386 == 1)
         play_opening();
-    else if (coprocessor_present())
+    else if (pc_cpu_coprocessor_level() != 0)
         advise_386_with_coprocessor();
     else
         advise_386_or_coprocessor();
 
-    while (quit_requested == 0) {
+    while (prog.quit_requested == 0) {
         process_input();
-        if (quit_requested == 0 && view_changed != 0) {
+        if (prog.quit_requested == 0 && prog.view_changed != 0) {
             load_view();
             refresh_frame();
-        } else if (view_changed == 0) {
+        } else if (prog.view_changed == 0) {
             // Nothing changed: only the Mouse line, straight on the screen.
-            draw_to_screen = 1;
+            chars.draw_to_screen = 1;
             draw_mouse_line();
-            draw_to_screen = 0;
+            chars.draw_to_screen = 0;
         }
     }
 

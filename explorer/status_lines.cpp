@@ -1,4 +1,4 @@
-// Menu and status lines: not built yet.
+// Menu and status lines for now: each draws nothing.
 #include "explorer/status_lines.h"
 
 void draw_menu() {}

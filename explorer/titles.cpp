@@ -1,4 +1,4 @@
-// Star titles: the titles themselves are not built yet; the string writers are.
+// Star titles: the string writers; the titles themselves draw nothing for now.
 #include "explorer/titles.h"
 
 #include "explorer/characters.h"

@@ -96,12 +96,12 @@ const dac_palette& dac_palette_8(int number) { return dac_palettes_8[palette_ind
 
 static void set_geometry(std::int16_t height, std::int16_t scale_y)
 {
-    projection_centre_x = 320;
-    projection_centre_y = static_cast<std::int16_t>(height / 2);
-    screen_width = 640;
-    screen_height = height;
-    projection_scale_x = 7680;
-    projection_scale_y = scale_y;
+    disp.projection_centre_x = 320;
+    disp.projection_centre_y = static_cast<std::int16_t>(height / 2);
+    disp.screen_width = 640;
+    disp.screen_height = height;
+    disp.projection_scale_x = 7680;
+    disp.projection_scale_y = scale_y;
 }
 
 void use_vga_geometry() { set_geometry(480, 7680); }
@@ -110,7 +110,7 @@ void use_ega_geometry() { set_geometry(350, 5600); }
 static void set_colour_map(const colour_map_row& row)
 {
     for (int i = 0; i < 16; ++i)
-        colour_map[i] = row[i];
+        disp.colour_map[i] = row[i];
 }
 
 std::int16_t detect_adapter()
@@ -124,8 +124,8 @@ std::int16_t detect_adapter()
 
 void setup_vga()
 {
-    set_colour_map(display_kind == 1 ? colour_map_vga16 : colour_map_vga8);
-    draw_page_segment = 0xA000;
+    set_colour_map(prog.display_kind == 1 ? colour_map_vga16 : colour_map_vga8);
+    disp.draw_page_segment = 0xA000;
     bios_set_video_mode(0x12);
     load_dac_palette();
     bios_set_all_palette_registers(ega_palette_registers);
@@ -145,16 +145,16 @@ void setup_ega()
 
 void load_dac_palette()
 {
-    const dac_palette& p =
-        display_kind == 2 ? dac_palette_8(palette_number) : dac_palette_16(palette_number);
+    const dac_palette& p = prog.display_kind == 2 ? dac_palette_8(disp.palette_number)
+                                                  : dac_palette_16(disp.palette_number);
     bios_set_dac_block(0, 16, p.data());
 }
 
 void show_ega_page()
 {
-    draw_page_segment = shown_page == 1 ? ega_page0_segment : ega_page1_segment;
-    bios_select_page(static_cast<std::uint8_t>(shown_page));
-    mouse_set_crt_page(static_cast<std::uint16_t>(shown_page));
+    disp.draw_page_segment = disp.shown_page == 1 ? ega_page0_segment : ega_page1_segment;
+    bios_select_page(static_cast<std::uint8_t>(disp.shown_page));
+    mouse_set_crt_page(static_cast<std::uint16_t>(disp.shown_page));
 }
 
 void clear_ega_page(std::int16_t selector)
@@ -173,13 +173,13 @@ void blit_planes()
 {
     gc_write(5, 0);
     gc_write(8, 0xFF);
-    const int planes = display_kind == 1 ? 4 : 3;
+    const int planes = prog.display_kind == 1 ? 4 : 3;
     // The whole plane at once: every row of a plane lands at the same
     // offset it would one row at a time.
     for (int p = 0; p < planes; ++p) {
         sequencer_write(2, static_cast<std::uint8_t>(1u << p));
-        if (off_screen_planes[p])
-            mem_copy_to(0xA000, 0, off_screen_planes[p], plane_bytes);
+        if (work.off_screen_planes[p])
+            mem_copy_to(0xA000, 0, work.off_screen_planes[p], plane_bytes);
     }
     sequencer_write(2, 0x0F);
 }

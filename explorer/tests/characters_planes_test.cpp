@@ -20,17 +20,17 @@ struct Planes {
     explicit Planes(int kind)
     {
         reset_explorer_state();
-        display_kind = static_cast<std::int16_t>(kind);
+        prog.display_kind = static_cast<std::int16_t>(kind);
         const colour_map_row& map = kind == 1 ? colour_map_vga16 : colour_map_vga8;
         for (int i = 0; i < 16; ++i)
-            colour_map[i] = map[i];
+            disp.colour_map[i] = map[i];
         for (int p = 0; p < 4; ++p)
             plane[p].assign(plane_bytes, (prefill_colour >> p) & 1 ? 0xFF : 0x00);
         for (int p = 0; p < 3; ++p)
-            off_screen_planes[p] = plane[p].data();
-        off_screen_planes[3] = kind == 1 ? plane[3].data() : plane[0].data();
-        text_colour = 14;
-        text_background = 3;
+            work.off_screen_planes[p] = plane[p].data();
+        work.off_screen_planes[3] = kind == 1 ? plane[3].data() : plane[0].data();
+        chars.text_colour = 14;
+        chars.text_background = 3;
     }
     ~Planes() { reset_explorer_state(); }
 
@@ -119,8 +119,8 @@ TEST(CharacterPlanes, EightColoursLeavePlaneZeroWithBitZero)
     // Slot 3 is plane 0 on 8 colours: it is written with bit 3 first and then
     // again with bit 0, so plane 0 ends with bit 0 of the mapped colours.
     Planes planes(2);
-    text_colour = 9;       // maps to 5: bits 0 and 2
-    text_background = 12;  // maps to 4: bit 2 only
+    chars.text_colour = 9;       // maps to 5: bits 0 and 2
+    chars.text_background = 12;  // maps to 4: bit 2 only
     put_char_large('H', 16, 16);
     for (int r = 0; r < 8; ++r) {
         const std::uint8_t g = large('H')[r];
@@ -143,7 +143,7 @@ TEST(CharacterPlanes, CodesWithoutACellDrawABlankCell)
 TEST(CharacterPlanes, RowsBelowAShortScreenAreLeftOut)
 {
     Planes planes(1);
-    screen_height = 350;
+    disp.screen_height = 350;
     put_char_large('M', 40, 346);
     expect_cell(planes, large('M'), 40, 346, 4, true, 14, 3);
     EXPECT_EQ(planes.pixel(40, 350), prefill_colour);

@@ -4,6 +4,7 @@
 // keys first stop what runs, then ask, and end only on a yes.
 #include "explorer/startup.h"
 #include "explorer/state.h"
+#include "platform/pc/pc.h"
 
 #include "test_machine.h"
 
@@ -56,8 +57,8 @@ int recording_main(int argc, char** argv)
         ~at_end()
         {
             current->end_ms = host_now_ms();
-            current->end_frame = viewer_frame;
-            current->end_position = viewer_position;
+            current->end_frame = viewer.viewer_frame;
+            current->end_position = viewer.viewer_position;
         }
     } guard;
     return explorer_main(argc, argv);
@@ -79,11 +80,12 @@ run_result run(const std::string& script, const char* cpu = "386")
     current = &out;
     reset_explorer_state();
     host_set_frame_hook([&out](const host_frame& f) {
-        out.frames.push_back({host_now_ms(), viewer_position, viewer_frame, question_shown(f)});
+        out.frames.push_back(
+            {host_now_ms(), viewer.viewer_position, viewer.viewer_frame, question_shown(f)});
     });
     char name[] = "nearvoyager";
     char* argv[] = {name, nullptr};
-    out.exit_code = test_run(1, argv, recording_main);
+    out.exit_code = pc_run(1, argv, recording_main);
     host_set_frame_hook(nullptr);
     current = nullptr;
     reset_explorer_state();

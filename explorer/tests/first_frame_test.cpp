@@ -67,9 +67,9 @@ TEST(FirstFrame, StarsWhereAnIndependentProjectionPutsThem)
         SCOPED_TRACE(testing::Message() << (c.cpu ? "386" : "8086") << " on " << c.adapter);
         test_power_on(c.adapter);
         reset_explorer_state();
-        cpu_is_386 = c.cpu;
-        star_count = c.cpu ? 7780 : 3003;
-        display_kind = c.kind;
+        prog.cpu_is_386 = c.cpu;
+        prog.star_count = c.cpu ? 7780 : 3003;
+        prog.display_kind = c.kind;
         allocate_work_memory();
         if (c.kind != 0) {
             clear_planes();
@@ -89,7 +89,7 @@ TEST(FirstFrame, StarsWhereAnIndependentProjectionPutsThem)
         const host_frame frame = test_scanout();
         const bool ega = c.kind == 0;
         const std::vector<predicted> stars =
-            predict(c.cpu == 1, star_count, ega ? 175 : 240, ega ? 350 : 480, ega ? 350 : 480);
+            predict(c.cpu == 1, prog.star_count, ega ? 175 : 240, ega ? 350 : 480, ega ? 350 : 480);
 
         int sure = 0;
         for (const predicted& p : stars) {

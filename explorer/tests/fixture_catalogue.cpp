@@ -27,9 +27,9 @@ fixture_catalogue::fixture_catalogue(const std::vector<fixture_star>& stars, std
     x_.insert(x_.end(), 3, 0);
     catalogue = {x_.data(), y_.data(), z_.data(), luminosity_.data(),
                  static_cast<int>(stars.size())};
-    star_count = static_cast<std::int16_t>(stars.size());
-    cpu_is_386 = cpu_386;
-    display_kind = kind;
+    prog.star_count = static_cast<std::int16_t>(stars.size());
+    prog.cpu_is_386 = cpu_386;
+    prog.display_kind = kind;
     if (kind == 0)
         use_ega_geometry();
     else
@@ -43,20 +43,20 @@ fixture_catalogue::fixture_catalogue(const std::vector<fixture_star>& stars, std
     roots_.resize(reciprocal_root_entries);
     for (int i = 0; i < reciprocal_root_entries; ++i)
         roots_[i] = reciprocal_root(i);
-    unit_vector = unit_vector_.data();
-    screen_x = screen_x_.data();
-    screen_y = screen_y_.data();
-    distance_squared = distance_squared_.data();
-    brightness_class = classes_.data();
-    reciprocal_root_table = roots_.data();
+    work.unit_vector = unit_vector_.data();
+    work.screen_x = screen_x_.data();
+    work.screen_y = screen_y_.data();
+    work.distance_squared = distance_squared_.data();
+    work.brightness_class = classes_.data();
+    work.reciprocal_root_table = roots_.data();
     for (int p = 0; p < 4; ++p) {
         planes_[p].assign(plane_bytes, 0);
-        off_screen_planes[p] = kind == 0 ? nullptr : planes_[p].data();
+        work.off_screen_planes[p] = kind == 0 ? nullptr : planes_[p].data();
     }
     if (kind == 2)
-        off_screen_planes[3] = off_screen_planes[0];
+        work.off_screen_planes[3] = work.off_screen_planes[0];
 
-    viewer_position = dpoint3_make();
+    viewer.viewer_position = dpoint3_make();
 }
 
 fixture_catalogue::~fixture_catalogue() { reset_explorer_state(); }
@@ -64,10 +64,10 @@ fixture_catalogue::~fixture_catalogue() { reset_explorer_state(); }
 void fixture_catalogue::place(int i, std::int16_t ux, std::int16_t uy, std::int16_t uz,
                               std::uint32_t d2)
 {
-    unit_vector[3 * i] = ux;
-    unit_vector[3 * i + 1] = uy;
-    unit_vector[3 * i + 2] = uz;
-    distance_squared[i] = d2;
+    work.unit_vector[3 * i] = ux;
+    work.unit_vector[3 * i + 1] = uy;
+    work.unit_vector[3 * i + 2] = uz;
+    work.distance_squared[i] = d2;
 }
 
 std::int32_t ly(double light_years)

@@ -34,10 +34,10 @@ TEST(PresentFrame, VgaCopiesThePlanesThenClearsThem)
     std::vector<std::uint8_t> planes[4];
     for (int p = 0; p < 4; ++p) {
         planes[p].assign(plane_bytes, 0);
-        off_screen_planes[p] = planes[p].data();
+        work.off_screen_planes[p] = planes[p].data();
     }
     setup_vga();
-    text_colour = 15;
+    chars.text_colour = 15;
     put_char_large('#', 0, 0);                            // row 2 of '#' is ink from x 0 to 6
     EXPECT_EQ(shown_pixel(0, 2), shown_pixel(100, 100));  // not shown yet
     present_frame();
@@ -52,27 +52,27 @@ TEST(PresentFrame, VgaCopiesThePlanesThenClearsThem)
 TEST(PresentFrame, EgaFlipsToThePageDrawnAndClearsTheNext)
 {
     power_on("ega");
-    display_kind = 0;
+    prog.display_kind = 0;
     setup_ega();
     show_ega_page();
     present_frame();  // as at start: page 0 shown, page 1 being drawn
-    ASSERT_EQ(shown_page, 1);
-    ASSERT_EQ(draw_page_segment, ega_page1_segment);
+    ASSERT_EQ(disp.shown_page, 1);
+    ASSERT_EQ(disp.draw_page_segment, ega_page1_segment);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        const std::uint16_t drawn = draw_page_segment;
+        const std::uint16_t drawn = disp.draw_page_segment;
         const int x = round * 16;  // each frame writes somewhere new
-        text_colour = 15;
+        chars.text_colour = 15;
         put_char_large('#', static_cast<std::int16_t>(x), 0);
         const int background = shown_pixel(100, 100);
         EXPECT_EQ(shown_pixel(x, 2), background);
         present_frame();
         EXPECT_NE(shown_pixel(x, 2), background);  // the frame drawn is on screen
-        EXPECT_NE(draw_page_segment, drawn);       // the next goes to the other page,
+        EXPECT_NE(disp.draw_page_segment, drawn);  // the next goes to the other page,
         port_out16(0x3CE, 0x0005);                 // cleared of what it held
         port_out16(0x3CE, 0x0104);                 // read plane 1 (colour 6 has it)
         for (int b = 0; b < 8; ++b)
-            EXPECT_EQ(mem_read8(draw_page_segment, 2 * 80 + b), 0) << b;
+            EXPECT_EQ(mem_read8(disp.draw_page_segment, 2 * 80 + b), 0) << b;
         port_out16(0x3CE, 0x0205);
     }
     reset_explorer_state();
@@ -92,22 +92,22 @@ TEST(DrawFrame, AutomaticFlightWithNothingNearShowsNoStars)
         std::vector<std::uint8_t> planes[4];
         for (int p = 0; p < 4; ++p) {
             planes[p].assign(plane_bytes, 0);
-            off_screen_planes[p] = planes[p].data();
+            work.off_screen_planes[p] = planes[p].data();
         }
         std::vector<std::int16_t> xs(star_slots, 0), ys(star_slots, 0);
         std::vector<std::uint8_t> classes(star_slots, 0);
-        screen_x = xs.data();
-        screen_y = ys.data();
-        brightness_class = classes.data();
+        work.screen_x = xs.data();
+        work.screen_y = ys.data();
+        work.brightness_class = classes.data();
         xs[500] = 400;
         ys[500] = 300;
         classes[500] = 7;
-        titles_on = 0;
-        display_toggles[toggle_menu_mode] = 0;
-        display_toggles[toggle_status_lines] = 0;
+        labels.titles_on = 0;
+        panel.display_toggles[toggle_menu_mode] = 0;
+        panel.display_toggles[toggle_status_lines] = 0;
         setup_vga();
-        auto_flight = c.auto_flight;
-        nearest_four[0] = c.nearest;
+        cmd.auto_flight = c.auto_flight;
+        starfield.nearest_four[0] = c.nearest;
         draw_frame();
         EXPECT_EQ(shown_pixel(400, 300) != shown_pixel(200, 100), c.star_shown);
         reset_explorer_state();

@@ -30,7 +30,7 @@ TEST_F(MouseDriver, PointerIsFourStrokesRoundTheHotSpotInColour15)
     test_power_on_scripted("vga", "");
     bios_set_video_mode(0x12);
     init_mouse();
-    ASSERT_NE(has_mouse, 0);
+    ASSERT_NE(mouse.has_mouse, 0);
     move_pointer(100, 100);
     show_pointer();
     const host_frame frame = test_scanout();
@@ -55,7 +55,7 @@ TEST_F(MouseDriver, WithoutADriverNoMouseIsUsed)
     test_power_on_scripted("vga", "", false);
     bios_set_video_mode(0x12);
     init_mouse();
-    EXPECT_EQ(has_mouse, 0);
+    EXPECT_EQ(mouse.has_mouse, 0);
 }
 
 // Motions (in mickeys) read one at a time, and the key each read gives.
@@ -100,7 +100,7 @@ TEST_F(MouseDriver, PickerKeysFromMotion)
         {{30, 0, 0}, {0, 5, 336}, {-70, 0, 331}, {40, 0, 333}},
     };
     for (const auto& steps : sequences) {
-        picker_motion_x = picker_motion_y = 0;
+        mouse.picker_motion_x = mouse.picker_motion_y = 0;
         run_motions(steps);
         test_power_off();
     }

@@ -13,7 +13,7 @@ namespace {
 void full_pass()
 {
     load_view();
-    if (cpu_is_386 == 1)
+    if (prog.cpu_is_386 == 1)
         update_star_vectors_386();
     else
         update_star_vectors_8086();
@@ -26,16 +26,16 @@ TEST(NearStars, OneAuInFrontOfAStarItIsDrawnAtTheCentreAndIsTheCentreStar)
         for (std::int16_t kind : {1, 0}) {
             SCOPED_TRACE(testing::Message() << "cpu " << cpu << " kind " << kind);
             fixture_catalogue f({{ly(30), ly(500), 0}, {0, ly(10), 0, 100}}, cpu, kind);
-            viewer_position = star_position(1);
-            viewer_position.y -= one_au;
+            viewer.viewer_position = star_position(1);
+            viewer.viewer_position.y -= one_au;
             full_pass();
-            ASSERT_EQ(nearest_four[0], 1);
-            ASSERT_EQ(brightness_class[1], 255);
+            ASSERT_EQ(starfield.nearest_four[0], 1);
+            ASSERT_EQ(work.brightness_class[1], 255);
             project_near_stars();
-            EXPECT_EQ(brightness_class[1], 7);
-            EXPECT_EQ(screen_x[1], 320);
-            EXPECT_EQ(screen_y[1], projection_centre_y);
-            EXPECT_EQ(centre_star, 1);
+            EXPECT_EQ(work.brightness_class[1], 7);
+            EXPECT_EQ(work.screen_x[1], 320);
+            EXPECT_EQ(work.screen_y[1], disp.projection_centre_y);
+            EXPECT_EQ(starfield.centre_star, 1);
         }
     }
 }
@@ -46,14 +46,14 @@ TEST(NearStars, InsideATenthOfAnAuTheStarIsHiddenAndTheCentreFallsBack)
         SCOPED_TRACE(cpu);
         // Star 0 straight ahead far away, found first; star 1 all but at the viewer.
         fixture_catalogue f({{0, ly(500), 0}, {0, ly(10), 0, 100}}, cpu);
-        viewer_position = star_position(1);
-        viewer_position.y -= one_au / 20;
+        viewer.viewer_position = star_position(1);
+        viewer.viewer_position.y -= one_au / 20;
         full_pass();
-        ASSERT_EQ(centre_star, 1);
-        ASSERT_EQ(previous_centre_star, 0);
+        ASSERT_EQ(starfield.centre_star, 1);
+        ASSERT_EQ(starfield.previous_centre_star, 0);
         project_near_stars();
-        EXPECT_EQ(brightness_class[1], 0);
-        EXPECT_EQ(centre_star, 0);
+        EXPECT_EQ(work.brightness_class[1], 0);
+        EXPECT_EQ(starfield.centre_star, 0);
     }
 }
 
@@ -78,12 +78,12 @@ TEST(NearStars, ReprojectionConeSpreadAndScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.y << " " << c.z << " kind " << c.kind);
         fixture_catalogue f({{c.x, c.y, c.z}}, 1, c.kind);
-        brightness_class[0] = 255;
+        work.brightness_class[0] = 255;
         project_near_star(0);
-        EXPECT_EQ(brightness_class[0], c.class_);
+        EXPECT_EQ(work.brightness_class[0], c.class_);
         if (c.class_ != 0) {
-            EXPECT_EQ(screen_x[0], c.column);
-            EXPECT_EQ(screen_y[0], c.row);
+            EXPECT_EQ(work.screen_x[0], c.column);
+            EXPECT_EQ(work.screen_y[0], c.row);
         }
     }
 }
@@ -91,16 +91,16 @@ TEST(NearStars, ReprojectionConeSpreadAndScreen)
 TEST(NearStars, OnlyTheNearClassIsReprojected)
 {
     fixture_catalogue f({{436, 900, 0}});
-    brightness_class[0] = 3;
-    screen_x[0] = 17;
+    work.brightness_class[0] = 3;
+    work.screen_x[0] = 17;
     project_near_star(0);
-    EXPECT_EQ(brightness_class[0], 3);
-    EXPECT_EQ(screen_x[0], 17);
-    for (std::int16_t& s : nearest_four)
+    EXPECT_EQ(work.brightness_class[0], 3);
+    EXPECT_EQ(work.screen_x[0], 17);
+    for (std::int16_t& s : starfield.nearest_four)
         s = no_star;
-    centre_star = 5;
+    starfield.centre_star = 5;
     project_near_stars();  // nothing near: nothing changes
-    EXPECT_EQ(centre_star, 5);
+    EXPECT_EQ(starfield.centre_star, 5);
 }
 
 TEST(SpecialStars, BrightenedByOneOrTwoClassesUpToSeven)
@@ -127,25 +127,25 @@ TEST(SpecialStars, BrightenedByOneOrTwoClassesUpToSeven)
     fixture_catalogue f({{}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.star);
-        brightness_class[c.star] = c.before;
+        work.brightness_class[c.star] = c.before;
         brighten_special_stars();
-        EXPECT_EQ(brightness_class[c.star], c.after);
-        brightness_class[c.star] = 0;
+        EXPECT_EQ(work.brightness_class[c.star], c.after);
+        work.brightness_class[c.star] = 0;
     }
-    brightness_class[50] = 6;
+    work.brightness_class[50] = 6;
     brighten_star(50, 2);
-    EXPECT_EQ(brightness_class[50], 7);
+    EXPECT_EQ(work.brightness_class[50], 7);
 }
 
 TEST(AheadFlags, ResetSetsThemOnlyOnA386AndAlwaysTakesTheAxis)
 {
     for (std::int16_t cpu : {1, 0}) {
         fixture_catalogue f({{}}, cpu);
-        yaw_right(viewer_frame, 30);
+        yaw_right(viewer.viewer_frame, 30);
         reset_ahead_flags();
-        EXPECT_EQ(dvec3_equal(ahead_axis, viewer_frame.forward), -1);
-        EXPECT_EQ(ahead_flags[0], cpu == 1 ? 1 : 0);
-        EXPECT_EQ(ahead_flags[7787], cpu == 1 ? 0x10 : 0);
+        EXPECT_EQ(dvec3_equal(viewer.ahead_axis, viewer.viewer_frame.forward), -1);
+        EXPECT_EQ(starfield.ahead_flags[0], cpu == 1 ? 1 : 0);
+        EXPECT_EQ(starfield.ahead_flags[7787], cpu == 1 ? 0x10 : 0);
     }
 }
 

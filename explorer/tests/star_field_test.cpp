@@ -17,7 +17,7 @@ constexpr double pi = 3.14159265358979323846;
 
 void update_form()
 {
-    if (cpu_is_386 == 1)
+    if (prog.cpu_is_386 == 1)
         update_star_vectors_386();
     else
         update_star_vectors_8086();
@@ -43,11 +43,11 @@ TEST(StarField, AStarStraightAheadIsAtTheCentreAndIsTheCentreStar)
         SCOPED_TRACE(testing::Message() << form_name(c.cpu) << " kind " << c.kind);
         fixture_catalogue f({{0, ly(100), 0}}, c.cpu, c.kind);
         full_pass();
-        ASSERT_NE(brightness_class[0], 0);
-        EXPECT_EQ(screen_x[0], 320);
-        EXPECT_EQ(screen_y[0], c.centre_y);
-        EXPECT_EQ(centre_star, 0);
-        EXPECT_EQ(previous_centre_star, no_star);
+        ASSERT_NE(work.brightness_class[0], 0);
+        EXPECT_EQ(work.screen_x[0], 320);
+        EXPECT_EQ(work.screen_y[0], c.centre_y);
+        EXPECT_EQ(starfield.centre_star, 0);
+        EXPECT_EQ(starfield.previous_centre_star, no_star);
     }
 }
 
@@ -76,11 +76,11 @@ TEST(StarField, OffAxisColumnsOfBothForms)
         fixture_catalogue f({{c.x, c.y, 0}}, c.cpu);
         full_pass();
         if (c.column < 0) {
-            EXPECT_EQ(brightness_class[0], 0);
+            EXPECT_EQ(work.brightness_class[0], 0);
         } else {
-            ASSERT_NE(brightness_class[0], 0);
-            EXPECT_EQ(screen_x[0], c.column);
-            EXPECT_EQ(screen_y[0], 240);
+            ASSERT_NE(work.brightness_class[0], 0);
+            EXPECT_EQ(work.screen_x[0], c.column);
+            EXPECT_EQ(work.screen_y[0], 240);
         }
     }
 }
@@ -102,9 +102,9 @@ TEST(StarField, RowsAgreeWithTheProjectionFormulaOnBothDisplays)
                 const double centre = kind == 0 ? 175 : 240;
                 const double widen = cpu == 1 ? 1 + (1 - std::cos(a)) * (1 - std::cos(a)) : 1;
                 const double expected = centre + scale * std::sin(a) * widen;
-                ASSERT_NE(brightness_class[0], 0);
-                EXPECT_NEAR(screen_y[0], expected, 1.0);
-                EXPECT_EQ(screen_x[0], 320);
+                ASSERT_NE(work.brightness_class[0], 0);
+                EXPECT_NEAR(work.screen_y[0], expected, 1.0);
+                EXPECT_EQ(work.screen_x[0], 320);
             }
         }
     }
@@ -143,7 +143,8 @@ TEST(StarField, BrightnessClassesOfBothForms)
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             SCOPED_TRACE(testing::Message() << form_name(cpu) << " L " << cases[i].luminosity
                                             << " d2 " << cases[i].d2);
-            EXPECT_EQ(brightness_class[i], cpu == 1 ? cases[i].class_386 : cases[i].class_8086);
+            EXPECT_EQ(work.brightness_class[i],
+                      cpu == 1 ? cases[i].class_386 : cases[i].class_8086);
         }
     }
 }
@@ -159,11 +160,11 @@ void place_at_pixel(int i, int x, int y)
         fixture_catalogue::place(i, static_cast<std::int16_t>(u), 32000,
                                  static_cast<std::int16_t>(-u), 1000);
         project_stars();
-        if (!found_x && brightness_class[i] != 0 && screen_x[i] == x) {
+        if (!found_x && work.brightness_class[i] != 0 && work.screen_x[i] == x) {
             ux = static_cast<std::int16_t>(u);
             found_x = true;
         }
-        if (!found_y && brightness_class[i] != 0 && screen_y[i] == y) {
+        if (!found_y && work.brightness_class[i] != 0 && work.screen_y[i] == y) {
             uz = static_cast<std::int16_t>(-u);
             found_y = true;
         }
@@ -192,9 +193,9 @@ TEST(StarField, CentreRegionIsABoxInOneFormAndADiamondInTheOther)
                                                 << c.dx << ", " << c.dy << ")");
                 fixture_catalogue f({{0, ly(10), 0}}, cpu, kind);
                 load_view();
-                place_at_pixel(0, 320 + c.dx, projection_centre_y + c.dy);
+                place_at_pixel(0, 320 + c.dx, disp.projection_centre_y + c.dy);
                 project_stars();
-                EXPECT_EQ(centre_star == 0, cpu == 1 ? c.box : c.diamond);
+                EXPECT_EQ(starfield.centre_star == 0, cpu == 1 ? c.box : c.diamond);
             }
         }
     }
@@ -210,8 +211,8 @@ TEST(StarField, ThreeStarsAtTheCentreKeepTheFirstTwoOrTheLastTwo)
             fixture_catalogue::place(i, 0, 32760, 0, 1000);
         load_view();
         project_stars();
-        EXPECT_EQ(centre_star, cpu == 1 ? 2 : 3);
-        EXPECT_EQ(previous_centre_star, cpu == 1 ? 1 : 2);
+        EXPECT_EQ(starfield.centre_star, cpu == 1 ? 2 : 3);
+        EXPECT_EQ(starfield.previous_centre_star, cpu == 1 ? 1 : 2);
     }
 }
 
@@ -232,10 +233,11 @@ TEST(StarField, NearestFourAndTheirTieOrders)
         load_view();
         update_form();
         for (int s = 0; s < 4; ++s)
-            EXPECT_EQ(nearest_four[s], c.order[s]) << s;
+            EXPECT_EQ(starfield.nearest_four[s], c.order[s]) << s;
         if (c.cpu == 1) {
-            EXPECT_EQ(nearest_keys[0], std::uint64_t{768} * 768);  // 3 ly in 1/256 ly, squared
-            EXPECT_EQ(nearest_keys[3], std::uint64_t{1792} * 1792);
+            EXPECT_EQ(starfield.nearest_keys[0],
+                      std::uint64_t{768} * 768);  // 3 ly in 1/256 ly, squared
+            EXPECT_EQ(starfield.nearest_keys[3], std::uint64_t{1792} * 1792);
         }
     }
 }
@@ -246,10 +248,10 @@ TEST(StarField, FewerThanFourStarsLeaveNone)
         fixture_catalogue f({{0, ly(5), 0}, {0, ly(2), 0}}, cpu);
         load_view();
         update_form();
-        EXPECT_EQ(nearest_four[0], 1);
-        EXPECT_EQ(nearest_four[1], 0);
-        EXPECT_EQ(nearest_four[2], no_star);
-        EXPECT_EQ(nearest_four[3], no_star);
+        EXPECT_EQ(starfield.nearest_four[0], 1);
+        EXPECT_EQ(starfield.nearest_four[1], 0);
+        EXPECT_EQ(starfield.nearest_four[2], no_star);
+        EXPECT_EQ(starfield.nearest_four[3], no_star);
     }
 }
 
@@ -270,7 +272,8 @@ TEST(StarField, FixedPointUnitVectorsByHand)
         load_view();
         update_star_vectors_386();
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(unit_vector[k], c.u[k]) << c.star.x << " " << c.star.y << " " << c.star.z;
+            EXPECT_EQ(work.unit_vector[k], c.u[k])
+                << c.star.x << " " << c.star.y << " " << c.star.z;
     }
 }
 
@@ -292,7 +295,7 @@ TEST(StarField, FixedPointUnitVectorsFollowTheTrueDirection)
     for (int i = 0; i < 300; ++i) {
         const fixture_star& s = stars[i];
         const double r = std::sqrt(double(s.x) * s.x + double(s.y) * s.y + double(s.z) * s.z);
-        const std::int16_t* u = &unit_vector[3 * i];
+        const std::int16_t* u = &work.unit_vector[3 * i];
         const double length =
             std::sqrt(double(u[0]) * u[0] + double(u[1]) * u[1] + double(u[2]) * u[2]);
         EXPECT_GE(length, 32690) << i;
@@ -310,8 +313,8 @@ TEST(StarField, SquaredDistancesOfBothForms)
         load_view();
         update_form();
         // The 8086 form carries the factor 32760 / 32768 of its scaling.
-        EXPECT_EQ(distance_squared[0], cpu == 1 ? 10000u : 9997u);
-        EXPECT_EQ(distance_squared[1], cpu == 1 ? 25u : 24u);
+        EXPECT_EQ(work.distance_squared[0], cpu == 1 ? 10000u : 9997u);
+        EXPECT_EQ(work.distance_squared[1], cpu == 1 ? 25u : 24u);
     }
 }
 
@@ -323,39 +326,39 @@ TEST(StarField, FarPositionsSaturateInsteadOfWrapping)
         // 70,000 ly from the only star: its squared distance does not fit
         // 32 bits, and wrapped it would make the star bright.
         fixture_catalogue f({{0, 0, 0}}, cpu);
-        viewer_position = dpoint3_make(0, -70000 * one_ly, 0);
+        viewer.viewer_position = dpoint3_make(0, -70000 * one_ly, 0);
         full_pass();
-        EXPECT_EQ(distance_squared[0], most);
-        EXPECT_EQ(brightness_class[0], 0);
+        EXPECT_EQ(work.distance_squared[0], most);
+        EXPECT_EQ(work.brightness_class[0], 0);
     }
     // 2^24 ly out the position no longer fits the fixed view: wrapped, it
     // would put the viewer back at the Sun, among bright stars.
     for (std::int16_t cpu : {1, 0}) {
         SCOPED_TRACE(form_name(cpu));
         fixture_catalogue f({{0, ly(100), 0}}, cpu);
-        viewer_position = dpoint3_make(2.0, 0, 0);
+        viewer.viewer_position = dpoint3_make(2.0, 0, 0);
         full_pass();
-        EXPECT_EQ(fixed_view.position[0], std::numeric_limits<std::int32_t>::max());
-        EXPECT_EQ(distance_squared[0], most);
-        EXPECT_EQ(brightness_class[0], 0);
-        viewer_position = dpoint3_make(-2.0, 0, 0);
+        EXPECT_EQ(starfield.fixed_view.position[0], std::numeric_limits<std::int32_t>::max());
+        EXPECT_EQ(work.distance_squared[0], most);
+        EXPECT_EQ(work.brightness_class[0], 0);
+        viewer.viewer_position = dpoint3_make(-2.0, 0, 0);
         load_view();
-        EXPECT_EQ(fixed_view.position[0], std::numeric_limits<std::int32_t>::min());
+        EXPECT_EQ(starfield.fixed_view.position[0], std::numeric_limits<std::int32_t>::min());
     }
 }
 
 TEST(StarField, LoadViewConvertsBothWaysAlike)
 {
     fixture_catalogue f({{123456, -654321, 7}});
-    viewer_position = star_position(0);
-    viewer_frame.right = dvec3_unit_of(1, 1, 0);
+    viewer.viewer_position = star_position(0);
+    viewer.viewer_frame.right = dvec3_unit_of(1, 1, 0);
     load_view();
-    EXPECT_EQ(fixed_view.position[0], 123456);
-    EXPECT_EQ(fixed_view.position[1], -654321);
-    EXPECT_EQ(fixed_view.position[2], 7);
-    EXPECT_EQ(fixed_view.right[0], 23164);  // 32760 / sqrt 2, truncated
-    EXPECT_EQ(fixed_view.forward[1], 32760);
-    EXPECT_EQ(fixed_view.down[2], -32760);
+    EXPECT_EQ(starfield.fixed_view.position[0], 123456);
+    EXPECT_EQ(starfield.fixed_view.position[1], -654321);
+    EXPECT_EQ(starfield.fixed_view.position[2], 7);
+    EXPECT_EQ(starfield.fixed_view.right[0], 23164);  // 32760 / sqrt 2, truncated
+    EXPECT_EQ(starfield.fixed_view.forward[1], 32760);
+    EXPECT_EQ(starfield.fixed_view.down[2], -32760);
 }
 
 // A viewer position on whole catalogue units, so that it converts exactly.
@@ -364,17 +367,17 @@ double on_units(double light_years) { return ly(light_years) / catalogue_positio
 TEST(StarField, UpdateAfterMoveComputesOnlyWhenTheViewerMoved)
 {
     fixture_catalogue f({{0, ly(10), 0}});
-    viewer_position = dpoint3_make(0, on_units(-1), 0);
+    viewer.viewer_position = dpoint3_make(0, on_units(-1), 0);
     update_after_move();
-    EXPECT_EQ(distance_squared[0], 121u);
-    distance_squared[0] = 12345;
-    yaw_right(viewer_frame, 90);
+    EXPECT_EQ(work.distance_squared[0], 121u);
+    work.distance_squared[0] = 12345;
+    yaw_right(viewer.viewer_frame, 90);
     update_after_move();  // same place: only the view is loaded again
-    EXPECT_EQ(distance_squared[0], 12345u);
-    EXPECT_EQ(fixed_view.forward[0], 32760);
-    viewer_position.y = 0;
+    EXPECT_EQ(work.distance_squared[0], 12345u);
+    EXPECT_EQ(starfield.fixed_view.forward[0], 32760);
+    viewer.viewer_position.y = 0;
     update_after_move();
-    EXPECT_EQ(distance_squared[0], 100u);
+    EXPECT_EQ(work.distance_squared[0], 100u);
 }
 
 // ---- the combined pass -------------------------------------------------------
@@ -392,54 +395,54 @@ TEST(CombinedPass, FlagsFollowWhatAStraightFlightLeavesBehind)
     flag_all_ahead();
     load_view();
     update_and_project_386();
-    EXPECT_NE(brightness_class[ahead], 0);
-    EXPECT_NE(brightness_class[near], 0);
-    EXPECT_EQ(brightness_class[behind], 0);
-    EXPECT_EQ(ahead_flags[behind], 0);
-    EXPECT_EQ(brightness_class[faint], 0);
-    EXPECT_NE(ahead_flags[faint], 0);
-    EXPECT_EQ(brightness_class[aside], 0);
-    EXPECT_EQ(ahead_flags[aside], 0);
+    EXPECT_NE(work.brightness_class[ahead], 0);
+    EXPECT_NE(work.brightness_class[near], 0);
+    EXPECT_EQ(work.brightness_class[behind], 0);
+    EXPECT_EQ(starfield.ahead_flags[behind], 0);
+    EXPECT_EQ(work.brightness_class[faint], 0);
+    EXPECT_NE(starfield.ahead_flags[faint], 0);
+    EXPECT_EQ(work.brightness_class[aside], 0);
+    EXPECT_EQ(starfield.ahead_flags[aside], 0);
     // Ranked: every star examined ahead, the behind one not.
-    EXPECT_EQ(nearest_four[0], near);
-    EXPECT_EQ(nearest_four[1], aside);
-    EXPECT_EQ(nearest_four[2], faint);
-    EXPECT_EQ(nearest_four[3], ahead);
+    EXPECT_EQ(starfield.nearest_four[0], near);
+    EXPECT_EQ(starfield.nearest_four[1], aside);
+    EXPECT_EQ(starfield.nearest_four[2], faint);
+    EXPECT_EQ(starfield.nearest_four[3], ahead);
 
     // Flying on until the faint star is near enough to show, and past the
     // star behind: that one stays skipped until the flags are set again.
-    viewer_position = dpoint3_make(0, 49 * one_ly, 0);
+    viewer.viewer_position = dpoint3_make(0, 49 * one_ly, 0);
     load_view();
     update_and_project_386();
-    EXPECT_NE(brightness_class[faint], 0);
-    viewer_position = dpoint3_make(0, -2 * one_ly, 0);
+    EXPECT_NE(work.brightness_class[faint], 0);
+    viewer.viewer_position = dpoint3_make(0, -2 * one_ly, 0);
     load_view();
     update_and_project_386();
-    EXPECT_EQ(brightness_class[behind], 0);
-    for (std::int16_t s : nearest_four)
+    EXPECT_EQ(work.brightness_class[behind], 0);
+    for (std::int16_t s : starfield.nearest_four)
         EXPECT_NE(s, behind);
     flag_all_ahead();
     update_and_project_386();
-    EXPECT_NE(brightness_class[behind], 0);
-    EXPECT_EQ(nearest_four[0], behind);
+    EXPECT_NE(work.brightness_class[behind], 0);
+    EXPECT_EQ(starfield.nearest_four[0], behind);
 }
 
 TEST(CombinedPass, LeavesTheFullUpdateAsItWas)
 {
     fixture_catalogue f({{0, ly(100), 0}, {0, ly(200), ly(5)}});
-    viewer_position = dpoint3_make(0, -one_ly, 0);
+    viewer.viewer_position = dpoint3_make(0, -one_ly, 0);
     update_after_move();
-    const std::uint32_t d2 = distance_squared[0];
-    const std::int16_t uz = unit_vector[5];
+    const std::uint32_t d2 = work.distance_squared[0];
+    const std::int16_t uz = work.unit_vector[5];
     flag_all_ahead();
-    viewer_position = dpoint3_make(0, 50 * one_ly, 0);
+    viewer.viewer_position = dpoint3_make(0, 50 * one_ly, 0);
     load_view();
     update_and_project_386();
-    EXPECT_EQ(distance_squared[0], d2);
-    EXPECT_EQ(unit_vector[5], uz);
-    EXPECT_DOUBLE_EQ(last_position.y, -one_ly);
+    EXPECT_EQ(work.distance_squared[0], d2);
+    EXPECT_EQ(work.unit_vector[5], uz);
+    EXPECT_DOUBLE_EQ(viewer.last_position.y, -one_ly);
     update_after_move();  // the last full update was elsewhere: computed again
-    EXPECT_EQ(distance_squared[0], 2500u);
+    EXPECT_EQ(work.distance_squared[0], 2500u);
 }
 
 TEST(CombinedPass, TheEndValueOfXEndsThePass)
@@ -448,9 +451,9 @@ TEST(CombinedPass, TheEndValueOfXEndsThePass)
     flag_all_ahead();
     load_view();
     update_and_project_386();
-    EXPECT_NE(brightness_class[0], 0);
-    EXPECT_EQ(brightness_class[2], 0);
-    EXPECT_EQ(nearest_four[1], no_star);
+    EXPECT_NE(work.brightness_class[0], 0);
+    EXPECT_EQ(work.brightness_class[2], 0);
+    EXPECT_EQ(starfield.nearest_four[1], no_star);
 }
 
 TEST(CombinedPass, FlagPatternAndNearestTiesAsInTheFullUpdate)
@@ -458,16 +461,16 @@ TEST(CombinedPass, FlagPatternAndNearestTiesAsInTheFullUpdate)
     flag_all_ahead();
     const std::uint8_t expected[8] = {1, 1, 0x10, 0x10, 1, 1, 0x10, 0x10};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(ahead_flags[i], expected[i]);
-    EXPECT_EQ(ahead_flags[ahead_flag_count - 1], 0x10);
+        EXPECT_EQ(starfield.ahead_flags[i], expected[i]);
+    EXPECT_EQ(starfield.ahead_flags[ahead_flag_count - 1], 0x10);
     reset_explorer_state();
 
     fixture_catalogue f({{ly(3), ly(4), 0}, {-ly(3), ly(4), 0}});
     flag_all_ahead();
     load_view();
     update_and_project_386();
-    EXPECT_EQ(nearest_four[0], 1);  // equal keys: the later star first
-    EXPECT_EQ(nearest_four[1], 0);
+    EXPECT_EQ(starfield.nearest_four[0], 1);  // equal keys: the later star first
+    EXPECT_EQ(starfield.nearest_four[1], 0);
 }
 
 }  // namespace

@@ -26,16 +26,16 @@ struct planes {
     {
         for (int p = 0; p < 4; ++p) {
             memory[p].assign(plane_bytes, fill);
-            off_screen_planes[p] = memory[p].data();
+            work.off_screen_planes[p] = memory[p].data();
         }
-        if (display_kind == 2)
-            off_screen_planes[3] = off_screen_planes[0];
+        if (prog.display_kind == 2)
+            work.off_screen_planes[3] = work.off_screen_planes[0];
     }
     int colour_at(int x, int y) const
     {
         int colour = 0;
         for (int p = 0; p < 4; ++p)
-            if (off_screen_planes[p][y * 80 + x / 8] & (0x80 >> (x & 7)))
+            if (work.off_screen_planes[p][y * 80 + x / 8] & (0x80 >> (x & 7)))
                 colour |= 1 << p;
         return colour;
     }
@@ -57,15 +57,15 @@ int ega_colour_at(std::uint16_t segment, int x, int y)
 
 void star(int i, std::int16_t x, std::int16_t y, std::uint8_t c)
 {
-    screen_x[i] = x;
-    screen_y[i] = y;
-    brightness_class[i] = c;
+    work.screen_x[i] = x;
+    work.screen_y[i] = y;
+    work.brightness_class[i] = c;
 }
 
 void set_up(const char* adapter, std::int16_t kind)
 {
     test_power_on(adapter);
-    display_kind = kind;
+    prog.display_kind = kind;
     if (kind == 0) {
         setup_ega();
     } else {
@@ -123,7 +123,7 @@ TEST(StarPlotting, DirectPlotterOnEgaSetsOnePixelInAllPlanes)
     plot_stars();
     EXPECT_EQ(ega_colour_at(ega_page0_segment, 10, 10), 0);
     EXPECT_EQ(ega_colour_at(ega_page0_segment, 11, 10), 15);
-    EXPECT_EQ(ega_colour_at(ega_page0_segment, 12, 10), colour_map[4]);
+    EXPECT_EQ(ega_colour_at(ega_page0_segment, 12, 10), disp.colour_map[4]);
     EXPECT_EQ(ega_colour_at(ega_page0_segment, 14, 11), 15);
     EXPECT_EQ(ega_colour_at(ega_page1_segment, 12, 10), 0);  // page 1 untouched
 }
@@ -176,10 +176,10 @@ TEST(StarPlotting, TheLastStarOfEachRangeIsPlotted)
     for (std::int16_t cpu : {1, 0}) {
         fixture_catalogue f({{}}, cpu);
         set_up("vga", 1);
-        star_count = cpu == 1 ? 7780 : 3003;
+        prog.star_count = cpu == 1 ? 7780 : 3003;
         planes pl;
-        star(star_count - 1, 50, 60, 7);
-        star(star_count, 51, 60, 7);  // beyond the range
+        star(prog.star_count - 1, 50, 60, 7);
+        star(prog.star_count, 51, 60, 7);  // beyond the range
         plot_stars();
         EXPECT_EQ(pl.colour_at(50, 60), 7) << cpu;
         EXPECT_EQ(pl.colour_at(51, 60), 0) << cpu;

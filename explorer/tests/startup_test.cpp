@@ -5,6 +5,7 @@
 #include "explorer/state.h"
 #include "explorer/video.h"
 #include "platform/pc/dos.h"
+#include "platform/pc/pc.h"
 #include "platform/pc/video_bios.h"
 
 #include "test_machine.h"
@@ -43,13 +44,13 @@ void record_end()
     current->end_ms = host_now_ms();
     current->free_bytes = dos_far_free_bytes();
     current->end_mode = bios_get_video_mode().mode;
-    current->kind = display_kind;
-    current->bottom = bottom_line_y;
-    current->status = status_colour;
-    current->count = star_count;
-    current->viewer_y = viewer_position.y;
+    current->kind = prog.display_kind;
+    current->bottom = panel.bottom_line_y;
+    current->status = panel.status_colour;
+    current->count = prog.star_count;
+    current->viewer_y = viewer.viewer_position.y;
     for (int p = 0; p < 4; ++p)
-        current->planes[p] = off_screen_planes[p] != nullptr;
+        current->planes[p] = work.off_screen_planes[p] != nullptr;
 }
 
 // Runs the program and records the state at its end, also when it ends
@@ -100,7 +101,7 @@ Outcome run(const std::vector<std::string>& args, const Machine& m = {})
         argv.push_back(w.data());
     argv.push_back(nullptr);
     testing::internal::CaptureStdout();
-    out.exit_code = test_run(static_cast<int>(words.size()), argv.data(), recording_main);
+    out.exit_code = pc_run(static_cast<int>(words.size()), argv.data(), recording_main);
     out.output = testing::internal::GetCapturedStdout();
     host_set_frame_hook(nullptr);
     current = nullptr;
@@ -253,7 +254,7 @@ TEST(Startup, CoprocessorAdviceStaysFiveSeconds)
     char name[] = "nearvoyager";
     char* argv[] = {name, nullptr};
     testing::internal::CaptureStdout();
-    EXPECT_EQ(test_run(1, argv, coprocessor_advice_main), 0);
+    EXPECT_EQ(pc_run(1, argv, coprocessor_advice_main), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Nearvoyager works better on a 386, but your coprocessor will help.\n");
     host_set_frame_hook(nullptr);

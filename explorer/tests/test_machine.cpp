@@ -1,4 +1,4 @@
-// Bridge to the emulated machine for the explorer's tests.
+// Headless machines for the explorer's tests.
 #include "test_machine.h"
 
 #include "platform/pc/pc.h"
@@ -43,9 +43,4 @@ host_frame test_scanout()
     host_frame frame;
     pc_scanout(frame);
     return frame;
-}
-
-int test_run(int argc, char** argv, int (*program_main)(int, char**))
-{
-    return pc_run(argc, argv, program_main);
 }

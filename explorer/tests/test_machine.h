@@ -1,6 +1,5 @@
-// The emulated machine as the explorer's tests drive it. The machine's own
-// header declares a processor query named like the explorer's cpu_is_386
-// variable, so the two cannot meet in one file; this header is the bridge.
+// Headless machines for the explorer's tests: powered on with an adapter,
+// optionally with the host started on an input script.
 #pragma once
 
 #include "platform/host/host.h"
@@ -16,5 +15,3 @@ void test_power_on_scripted(const char* adapter, const std::string& script, bool
 void test_power_off();
 // The picture the monitor shows now.
 host_frame test_scanout();
-// Runs a whole program on the machine the PCHOST_* variables describe.
-int test_run(int argc, char** argv, int (*program_main)(int, char**));

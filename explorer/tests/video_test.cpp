@@ -117,8 +117,8 @@ TEST(SetupVga, LoadsThePaletteOfTheKindsSet)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " palette " << c.palette);
         power_on("vga");
-        display_kind = static_cast<std::int16_t>(c.kind);
-        palette_number = static_cast<std::uint8_t>(c.palette);
+        prog.display_kind = static_cast<std::int16_t>(c.kind);
+        disp.palette_number = static_cast<std::uint8_t>(c.palette);
         setup_vga();
         for (std::size_t i = 0; i < c.greys.size(); ++i) {
             const Rgb e = dac_entry(static_cast<int>(i));
@@ -137,8 +137,8 @@ TEST(SetupVga, LoadsThePaletteOfTheKindsSet)
 TEST(SetupVga, EightColourPaletteLeavesUnusedEntriesBlack)
 {
     power_on("vga");
-    display_kind = 2;
-    palette_number = 3;
+    prog.display_kind = 2;
+    disp.palette_number = 3;
     setup_vga();
     for (int i = 8; i < 15; ++i) {
         const Rgb e = dac_entry(i);
@@ -163,13 +163,13 @@ TEST(ColourMaps, BrightnessClassesAndTextColoursPerKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         power_on("vga");
-        display_kind = static_cast<std::int16_t>(c.kind);
+        prog.display_kind = static_cast<std::int16_t>(c.kind);
         if (c.kind == 0)
             setup_ega();
         else
             setup_vga();
         for (int i = 0; i < 16; ++i)
-            EXPECT_EQ(colour_map[i], c.expected[i]) << i;
+            EXPECT_EQ(disp.colour_map[i], c.expected[i]) << i;
     }
 }
 
@@ -198,10 +198,10 @@ TEST(SetupEga, ModeGeometryAndWriteMode)
     setup_ega();
     EXPECT_EQ(bios_get_video_mode().mode, 0x10);
     EXPECT_EQ(gc_read(5), 2);
-    EXPECT_EQ(projection_centre_x, 320);
-    EXPECT_EQ(projection_centre_y, 175);
-    EXPECT_EQ(screen_height, 350);
-    EXPECT_EQ(projection_scale_y, 5600);
+    EXPECT_EQ(disp.projection_centre_x, 320);
+    EXPECT_EQ(disp.projection_centre_y, 175);
+    EXPECT_EQ(disp.screen_height, 350);
+    EXPECT_EQ(disp.projection_scale_y, 5600);
 }
 
 TEST(EgaPages, ShowingAPageDrawsOnTheOtherThroughTheStartAddress)
@@ -218,9 +218,9 @@ TEST(EgaPages, ShowingAPageDrawsOnTheOtherThroughTheStartAddress)
     };
     for (const Case& c : {Case{1, 0xA000, 0x8000, 15}, Case{0, 0xA800, 0x0000, 0}}) {
         SCOPED_TRACE(c.page);
-        shown_page = static_cast<std::int16_t>(c.page);
+        disp.shown_page = static_cast<std::int16_t>(c.page);
         show_ega_page();
-        EXPECT_EQ(draw_page_segment, c.drawn_on);
+        EXPECT_EQ(disp.draw_page_segment, c.drawn_on);
         port_out8(0x3D4, 0x0C);
         const int high = port_in8(0x3D5);
         port_out8(0x3D4, 0x0D);
@@ -258,17 +258,17 @@ TEST(BlitPlanes, CopiesThePlanesOfTheKindAndLeavesTheRegistersReady)
     for (int kind : {1, 2}) {
         SCOPED_TRACE(kind);
         power_on("vga");
-        display_kind = static_cast<std::int16_t>(kind);
+        prog.display_kind = static_cast<std::int16_t>(kind);
         setup_vga();
         std::vector<std::uint8_t> planes[4];
         for (int p = 0; p < 4; ++p) {
             planes[p].resize(plane_bytes);
             for (int i = 0; i < plane_bytes; ++i)
                 planes[p][i] = static_cast<std::uint8_t>(i * (p + 3) + p);
-            off_screen_planes[p] = planes[p].data();
+            work.off_screen_planes[p] = planes[p].data();
         }
         if (kind == 2)
-            off_screen_planes[3] = planes[0].data();
+            work.off_screen_planes[3] = planes[0].data();
         port_out16(0x3CE, 0x0205);  // leave the controller as a plotter would
         port_out16(0x3CE, 0x1008);
         blit_planes();
@@ -288,7 +288,7 @@ TEST(BlitPlanes, CopiesThePlanesOfTheKindAndLeavesTheRegistersReady)
 TEST(DirectCharacters, EgaDrawsOnTheDrawingPageOrOnTheShownPage)
 {
     power_on("ega");
-    display_kind = 0;
+    prog.display_kind = 0;
     setup_ega();
     show_ega_page();  // page 0 shown, page 1 drawn
     fill_page(ega_page0_segment, 12);
@@ -298,7 +298,7 @@ TEST(DirectCharacters, EgaDrawsOnTheDrawingPageOrOnTheShownPage)
     const int fg = colour_map_ega[14], bg = colour_map_ega[3];
     for (int on_screen : {0, 1}) {
         SCOPED_TRACE(on_screen);
-        draw_to_screen = static_cast<std::uint8_t>(on_screen);
+        chars.draw_to_screen = static_cast<std::uint8_t>(on_screen);
         put_char_large('R', 100, 20);
         const std::uint16_t target = on_screen ? ega_page0_segment : ega_page1_segment;
         for (int y = 19; y < 29; ++y) {
@@ -322,9 +322,9 @@ TEST(DirectCharacters, VgaOnScreenSmallCellLeavesReadMode1)
 {
     power_on("vga");
     setup_vga();
-    draw_to_screen = 1;
-    text_colour = 8;
-    text_background = 0;
+    chars.draw_to_screen = 1;
+    chars.text_colour = 8;
+    chars.text_background = 0;
     put_char_small('7', 0, 0);
     const font_cell& glyph = font_5x6['7' - font_first_code];
     for (int y = 0; y < 8; ++y)

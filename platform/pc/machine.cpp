@@ -175,9 +175,9 @@ const host_options& pc_options() { return the_machine.options; }
 
 void pc_set_close_handler(void (*handler)()) { the_machine.close_handler = handler; }
 
-bool cpu_is_386() { return the_machine.options.cpu != "8086"; }
+bool pc_cpu_is_386() { return the_machine.options.cpu != "8086"; }
 
-int cpu_coprocessor_level() { return cpu_is_386() ? 3 : 0; }
+int pc_cpu_coprocessor_level() { return pc_cpu_is_386() ? 3 : 0; }
 
 int pc_run(int argc, char** argv, int (*program_main)(int, char**))
 {

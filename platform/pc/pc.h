@@ -41,5 +41,5 @@ void pc_scanout(host_frame& frame);
 void pc_set_close_handler(void (*handler)());
 
 // Processor facts the programs test for (PCHOST_CPU).
-bool cpu_is_386();            // a 386 or later
-int cpu_coprocessor_level();  // 0 none, 3 a 387
+bool pc_cpu_is_386();            // a 386 or later
+int pc_cpu_coprocessor_level();  // 0 none, 3 a 387
