@@ -35,6 +35,8 @@ inline constexpr double warp_speeds[warp_speed_count] = {
     tenth_ly,   tenth_ly * 2, tenth_ly * 5, one_ly,     one_ly * 2,
     one_ly * 5, ten_ly,       ten_ly * 2,   ten_ly * 5, hundred_ly};
 
+constexpr std::int16_t no_star = -1;  // a star number for none
+
 // ---- the viewer (start-up, commands, flights) --------------------------------
 
 struct viewer_block {
@@ -48,6 +50,7 @@ struct viewer_block {
     dpoint3 explore_direction{};            // a direction held in a point
     dvec3 pointer_ray{};                    // direction under the mouse pointer
     dvec3 ahead_axis{};
+    std::int16_t goto_target = no_star;  // star being flown or turned to
 };
 extern viewer_block viewer;
 
@@ -87,8 +90,6 @@ struct memory_block {
 extern memory_block work;
 
 // ---- star field -------------------------------------------------------------
-
-constexpr std::int16_t no_star = -1;
 
 // The view as the star passes read it, filled by load_view.
 struct fixed_view_block {
@@ -233,6 +234,7 @@ struct mouse_block {
     std::int16_t use_mouse = 0;        // the pointer is shown and used
     std::int16_t picker_motion_x = 0;  // mickeys summed by picker_mouse_key
     std::int16_t picker_motion_y = 0;
+    std::int16_t pointer_star = no_star;  // first drawn star within 2 pixels of the pointer
 };
 extern mouse_block mouse;
 
