@@ -63,13 +63,6 @@ bool shift_held() { return (kbd_shift_flags() & (KBD_LEFT_SHIFT | KBD_RIGHT_SHIF
 bool has_386_or_coprocessor() { return prog.cpu_is_386 == 1 || pc_cpu_coprocessor_level() != 0; }
 double warp_speed() { return warp_speeds[cmd.warp_index]; }
 
-// A key with the second code of an extended key as 256 plus it.
-std::int16_t read_key()
-{
-    const int c = getch();
-    return static_cast<std::int16_t>(c != 0 ? c : 256 + getch());
-}
-
 // Lines rewritten on the visible screen, outside a frame.
 void rewrite_on_screen(void (*line)())
 {
@@ -590,6 +583,12 @@ const command command_keys[] = {
 static_assert(sizeof command_keys / sizeof command_keys[0] == 81);
 
 }  // namespace
+
+std::int16_t read_key()
+{
+    const int c = getch();
+    return static_cast<std::int16_t>(c != 0 ? c : 256 + getch());
+}
 
 bool run_command(std::int16_t key)
 {

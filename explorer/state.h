@@ -192,10 +192,14 @@ extern exploring_block tour;
 
 // ---- star titles ----------------------------------------------------------------
 
+constexpr int title_list_entries = 410;
+
 struct titles_block {
-    std::int16_t titles_on = 1;     // titles shown
-    std::uint8_t titles_level = 1;  // 0-14, how many titles
-    std::int16_t title_count = 0;   // titles of the current frame
+    std::int16_t titles_on = 1;                                 // titles shown
+    std::uint8_t titles_level = 1;                              // 0-14, how many titles
+    std::int16_t title_count = 0;                               // titles of the current frame
+    std::int16_t title_list[title_list_entries] = {};           // stars titled, in drawing order
+    std::int16_t previous_title_list[title_list_entries] = {};  // the previous frame's list
 };
 extern titles_block labels;
 

@@ -68,7 +68,8 @@ run_result run(const std::string& script, const char* cpu = "386")
 {
     const std::string path = std::string(SUITE_BINARY_DIR) + "/explorer_keys_script_" +
                              std::to_string(getpid()) + ".txt";
-    std::ofstream(path) << script;
+    // A key at once ends the opening; the viewer then starts 1 au from the Sun.
+    std::ofstream(path) << "0 key backspace\n" << script;
     setenv("PCHOST_BACKEND", "headless", 1);
     setenv("PCHOST_ADAPTER", "vga", 1);
     setenv("PCHOST_CPU", cpu, 1);
@@ -152,8 +153,10 @@ TEST(CommandKeys, DigitsSetTheWarpSpeed)
     script += std::to_string(ms) + " close\n";
     const run_result r = run(script);
     std::vector<double> steps;
-    double y = -5000.0;
+    double y = -1.0 / 63279.5;
     for (const frame_record& f : r.frames) {
+        if (f.ms < 200)
+            continue;
         const double now = f.position.y * 8388608.0;
         if (std::abs(now - y) > 1e-9)
             steps.push_back(now - y);

@@ -221,11 +221,11 @@ TEST(Startup, The8086FormStartsOneAuFromTheSunWithTheNamedStars)
     EXPECT_EQ(o.end_mode, 3);
 }
 
-TEST(Startup, The386FormStartsWithAllStars5000LightYearsOut)
+TEST(Startup, The386FormUsesAllStarsAndItsOpeningEndsOneAuFromTheSun)
 {
     const Outcome o = run({});
     EXPECT_EQ(o.count, 7780);
-    EXPECT_DOUBLE_EQ(o.viewer_y, -5000.0 / 8388608.0);
+    EXPECT_DOUBLE_EQ(o.viewer_y, -1.0 / (8388608.0 * 63279.5));
 }
 
 // The form between the two: no 386 but a coprocessor. The machine offers

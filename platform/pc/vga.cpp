@@ -87,6 +87,9 @@ void vga_write(std::uint32_t address, std::uint8_t value)
     std::uint8_t mask = v.gc[8];
     if (write_mode == 3)
         mask &= rotated;
+    // Only a changed byte changes the picture: text rewritten in place each
+    // idle pass must not make the host present a new frame.
+    bool changed = false;
     for (int p = 0; p < 4; ++p) {
         if (!(v.seq[2] >> p & 1))
             continue;
@@ -98,6 +101,7 @@ void vga_write(std::uint32_t address, std::uint8_t value)
                 data = (v.gc[1] >> p & 1) ? set_reset : rotated;
                 break;
             case 1:
+                changed |= v.planes[p][address] != latch;
                 v.planes[p][address] = latch;
                 continue;
             case 2:
@@ -108,9 +112,12 @@ void vga_write(std::uint32_t address, std::uint8_t value)
                 break;
         }
         data = alu(data, latch, function);
-        v.planes[p][address] = static_cast<std::uint8_t>((data & mask) | (latch & ~mask));
+        const auto written = static_cast<std::uint8_t>((data & mask) | (latch & ~mask));
+        changed |= v.planes[p][address] != written;
+        v.planes[p][address] = written;
     }
-    m.dirty = true;
+    if (changed)
+        m.dirty = true;
 }
 
 void vga_reset_core()
