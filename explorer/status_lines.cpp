@@ -39,6 +39,9 @@ std::string format(int cut, const char* pattern, Args... args)
     return std::string(text).substr(0, static_cast<std::size_t>(cut));
 }
 
+// What fits the screen's 80 columns.
+std::string line_cut(const std::string& line) { return line.substr(0, line_chars); }
+
 void use_status_colours()
 {
     chars.text_colour = panel.status_colour;
@@ -83,14 +86,14 @@ star_figures figures_of(std::int16_t s, const char* au_pattern, const char* ly_p
 std::string near_line_text(std::int16_t s, const char* label)
 {
     if (s == no_star)
-        return std::string(label) + no_star_text;
+        return line_cut(std::string(label) + no_star_text);
     const std::string name = s < named_star_count
                                  ? format(16, "%s             ", star_name_table[s])
                                  : format(16, "Anon %i            ", s);
     const star_figures f = figures_of(s, "%7.2f au         ", "%7.2f ly         ");
-    return std::string(label) + format(line_chars,
-                                       "%s Distance:%s H:%5.1f    A:%4.1f     E:%5.1f             ",
-                                       name.c_str(), f.distance.c_str(), f.h, f.a, f.e);
+    return line_cut(std::string(label) +
+                    format(line_chars, "%s Distance:%s H:%5.1f    A:%4.1f     E:%5.1f             ",
+                           name.c_str(), f.distance.c_str(), f.h, f.a, f.e));
 }
 
 // The Center and Mouse lines: star 3003 shows its empty name, the stars
@@ -98,14 +101,15 @@ std::string near_line_text(std::int16_t s, const char* label)
 std::string named_line_text(std::int16_t s, const char* label)
 {
     if (s == no_star)
-        return std::string(label) + no_star_text;
+        return line_cut(std::string(label) + no_star_text);
     const star_figures f = figures_of(s, "%7.2f au        ", "%7.2f ly        ");
-    return std::string(label) +
-           (s <= empty_name_star
-                ? format(line_chars, "%-16.16s Distance:%s H:%5.1f    A:%4.1f     E:%5.1f     ",
-                         star_name_table[s], f.distance.c_str(), f.h, f.a, f.e)
-                : format(line_chars, "Anon %-10i  Distance:%s H:%5.1f    A:%4.1f     E:%5.1f     ",
-                         int{s}, f.distance.c_str(), f.h, f.a, f.e));
+    return line_cut(
+        std::string(label) +
+        (s <= empty_name_star
+             ? format(line_chars, "%-16.16s Distance:%s H:%5.1f    A:%4.1f     E:%5.1f     ",
+                      star_name_table[s], f.distance.c_str(), f.h, f.a, f.e)
+             : format(line_chars, "Anon %-10i  Distance:%s H:%5.1f    A:%4.1f     E:%5.1f     ",
+                      int{s}, f.distance.c_str(), f.h, f.a, f.e)));
 }
 
 // Draws a status line in the status colours, when it and the status lines are on.
