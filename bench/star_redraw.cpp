@@ -68,7 +68,7 @@ void set_up()
         load_star_page(static_cast<std::int16_t>(first / STARS_PER_PAGE));
         const std::int32_t n_here =
             std::min<std::int32_t>(STARS_PER_PAGE, run.stars_shown - builtin_star_count - first);
-        all_points.insert(all_points.end(), page_buffer, page_buffer + n_here);
+        all_points.insert(all_points.end(), star_page.buffer, star_page.buffer + n_here);
     }
     reset_star_pages();
 }

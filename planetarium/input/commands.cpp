@@ -2,7 +2,7 @@
 // other commands, each a small step of the viewing state.
 #include "planetarium/input/commands.h"
 
-#include "planetarium/input/dispatch.h"
+#include "planetarium/input/key_input.h"
 #include "planetarium/input/pointer.h"
 #include "planetarium/program/settings.h"
 #include "planetarium/program/state.h"
@@ -13,7 +13,20 @@
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/sidereal_time.h"
+#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
+
+const char* const message_table[9] = {
+    "Please Enter TURBO Key",
+    "Please Enter Home Key",
+    "Please Enter End Key ",
+    "Press SPACE to Exit TURBO",
+    "Object Not Visible",
+    "From This Latitude",
+    "It Was Necessary To ",
+    "Change The Time",
+    "                                          ",
+};
 
 namespace {
 
@@ -608,7 +621,7 @@ void turbo(int)
 void modifier(int key)
 {
     turbo_off();
-    value_modifier = key == key::HOME ? 1 : 2;
+    dispatch.value_modifier = key == key::HOME ? 1 : 2;
     ask_no_redraw();
 }
 
@@ -650,7 +663,7 @@ void sky_click(int)
     if (vs.turbo_key == key::LEFT_CLICK)
         turbo_off();
     screen_to_sky(dispatch.click_x, dispatch.click_y);
-    pass.aim_result = static_cast<std::uint8_t>(aim_view(pointer_vector, 1));
+    pass.aim_result = static_cast<std::uint8_t>(aim_view(hit.vector, 1));
 }
 
 // A right click locks the view on the point (or the body) under it, or
@@ -663,7 +676,7 @@ void sky_lock(int)
         return;
     }
     screen_to_sky(dispatch.click_x, dispatch.click_y);
-    run.lock_vector = pointer_vector;
+    run.lock_vector = hit.vector;
     const std::int16_t body = find_body_at(dispatch.click_x, dispatch.click_y);
     if (body != 20)
         vs.locked_body = static_cast<std::uint8_t>(body);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "planetarium/program/state.h"
+
 struct range_binding {
     std::int16_t key;
     void (*step)();  // no modifier
@@ -32,3 +34,9 @@ void run_command_binding(const command_binding& b, int key);
 
 // The slot a key loads (one of the shifted digits or Alt-U/Alt-I), or -1.
 int slot_of_load_key(int key);
+
+// Prompt, notice and panel texts.
+extern const char* const message_table[9];
+
+// A command that changed nothing on the sky asks for no redraw this pass.
+inline void ask_no_redraw() { dispatch.no_first_command = dispatch.no_second_command = 1; }

@@ -17,27 +17,7 @@
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/sky/sidereal_time.h"
-
-std::uint8_t value_modifier = 0;
-dispatch_pass dispatch;
-
-const char* const message_table[9] = {
-    "Please Enter TURBO Key",
-    "Please Enter Home Key",
-    "Please Enter End Key ",
-    "Press SPACE to Exit TURBO",
-    "Object Not Visible",
-    "From This Latitude",
-    "It Was Necessary To ",
-    "Change The Time",
-    "                                          ",
-};
-
-void reset_dispatch()
-{
-    value_modifier = 0;
-    dispatch = {};
-}
+#include "planetarium/sky/sky_state.h"
 
 namespace {
 
@@ -76,10 +56,10 @@ void run_key(int key)
         save_snapshot();
 
     if (const range_binding* b = find_range_binding(key))
-        run_range_binding(*b, value_modifier);
+        run_range_binding(*b, dispatch.value_modifier);
     else
         dispatch.no_first_command = 1;
-    value_modifier = 0;
+    dispatch.value_modifier = 0;
 
     if (key >= '0' && key <= '9') {
         save_settings_file(key - '0');
@@ -143,11 +123,11 @@ void dispatch_command()
 
 void show_modifier_prompt()
 {
-    if (value_modifier == 0)
+    if (dispatch.value_modifier == 0)
         return;
     set_colour(vs.panel_text_colour);
-    show_message(disp.screen_centre_x - 88, disp.bottom_text_y + 16, message_table[value_modifier],
-                 22);
+    show_message(disp.screen_centre_x - 88, disp.bottom_text_y + 16,
+                 message_table[dispatch.value_modifier], 22);
 }
 
 void show_aim_notice()
@@ -161,7 +141,7 @@ void show_aim_notice()
 
 void copy_panel_line(int x, int y, int width)
 {
-    if (panel_to_screen)
+    if (disp.panel_to_screen)
         blit_text_band(x, y, width);
     else
         copy_text_band(x, y, width);

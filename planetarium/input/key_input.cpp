@@ -1,7 +1,7 @@
 // Where a command's key comes from: the keyboard in either reading mode, the
 // mouse buttons with double clicks, the screen edges, and clicks on the key
 // legend.
-#include "planetarium/input/dispatch.h"
+#include "planetarium/input/key_input.h"
 
 #include "planetarium/input/pointer.h"
 #include "planetarium/program/state.h"
@@ -82,7 +82,7 @@ int edge_pan_key()
                                                             : 632;
     const int legend_height =
         vs.help_on ? 8 * legend_row_counts[vs.help_length <= 4 ? vs.help_length : 4] : 24;
-    const int x = pointer_x, y = pointer_y;
+    const int x = pointer.x, y = pointer.y;
     if (x < 8)
         return key::ALT_LEFT;
     if (y < 8 && x < right - 80)

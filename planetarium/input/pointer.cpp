@@ -9,9 +9,6 @@
 #include "platform/pc/mouse.h"
 #include "platform/pc/ports.h"
 
-std::uint16_t pointer_x = 0, pointer_y = 0;
-mouse_motion last_motion;
-
 const screen_point pointer_limits[5] = {
     {634, 474},  // VGA
     {794, 594},  // SVGA
@@ -32,14 +29,6 @@ constexpr offset cross_pixels[12] = {
 };
 // What counts as "on an object": the centre and six of its neighbours.
 constexpr offset centre_pixels[7] = {{0, 0}, {0, -1}, {-1, 0}, {-1, -1}, {0, 1}, {1, 0}, {1, 1}};
-
-struct cross_record {
-    std::uint16_t x = 0, y = 0;  // where it was last drawn
-    std::uint8_t saved[12] = {};
-    std::uint8_t painting = 0;  // set while the cross is being drawn
-    std::uint8_t drawn = 0;     // on the screen now, over the saved pixels
-};
-cross_record cross;
 
 void graphics(std::uint8_t index, std::uint8_t value)
 {
@@ -84,26 +73,26 @@ void paint_pixel(int x, int y)
 
 void test_under_cross()
 {
-    cursor_on_object = 0;
+    hit.on_object = 0;
     for (const offset& o : centre_pixels)
-        if (read_screen_pixel(cross.x + o.dx, cross.y + o.dy) != 0) {
-            cursor_on_object = 1;
+        if (read_screen_pixel(pointer.cross.x + o.dx, pointer.cross.y + o.dy) != 0) {
+            hit.on_object = 1;
             return;
         }
 }
 
 void draw_cross_at(screen_point p)
 {
-    cross.painting = 1;
-    cross.x = p.x;
-    cross.y = p.y;
+    pointer.cross.painting = 1;
+    pointer.cross.x = p.x;
+    pointer.cross.y = p.y;
     for (int i = 0; i < 12; ++i) {
         const int x = p.x + cross_pixels[i].dx, y = p.y + cross_pixels[i].dy;
-        cross.saved[i] = read_screen_pixel(x, y);
+        pointer.cross.saved[i] = read_screen_pixel(x, y);
         paint_pixel(x, y);
     }
-    cross.painting = 0;
-    cross.drawn = 1;
+    pointer.cross.painting = 0;
+    pointer.cross.drawn = 1;
     test_under_cross();
 }
 
@@ -154,7 +143,7 @@ std::uint16_t moved_coordinate(std::uint16_t position, std::int16_t delta, std::
 
 void reset_mouse()
 {
-    cross = {};
+    pointer.cross = {};
     run.have_mouse = static_cast<std::uint8_t>(mouse_reset() & 0xFF);
     set_mouse_position(static_cast<std::uint16_t>(disp.screen_centre_x),
                        static_cast<std::uint16_t>(disp.screen_centre_y));
@@ -162,20 +151,20 @@ void reset_mouse()
 
 void set_mouse_position(std::uint16_t x, std::uint16_t y)
 {
-    pointer_x = x;
-    pointer_y = y;
+    pointer.x = x;
+    pointer.y = y;
 }
 
 screen_point accumulate_mouse_motion()
 {
     if (!run.have_mouse)
-        return {pointer_x, pointer_y};
-    mouse_read_motion(last_motion.dx, last_motion.dy);
+        return {pointer.x, pointer.y};
+    mouse_read_motion(pointer.last_motion.dx, pointer.last_motion.dy);
     const screen_point& limit =
         pointer_limits[disp.screen_kind <= SCREEN_HERCULES ? disp.screen_kind : 0];
-    pointer_x = moved_coordinate(pointer_x, last_motion.dx, limit.x);
-    pointer_y = moved_coordinate(pointer_y, last_motion.dy, limit.y);
-    return {pointer_x, pointer_y};
+    pointer.x = moved_coordinate(pointer.x, pointer.last_motion.dx, limit.x);
+    pointer.y = moved_coordinate(pointer.y, pointer.last_motion.dy, limit.y);
+    return {pointer.x, pointer.y};
 }
 
 screen_point read_mouse_position() { return accumulate_mouse_motion(); }
@@ -201,12 +190,12 @@ void show_mouse_cursor()
 
 void hide_mouse_cursor()
 {
-    if (!run.have_mouse || !cross.drawn)
+    if (!run.have_mouse || !pointer.cross.drawn)
         return;
     for (int i = 0; i < 12; ++i)
-        write_screen_pixel(cross.x + cross_pixels[i].dx, cross.y + cross_pixels[i].dy,
-                           cross.saved[i]);
-    cross.drawn = 0;
+        write_screen_pixel(pointer.cross.x + cross_pixels[i].dx,
+                           pointer.cross.y + cross_pixels[i].dy, pointer.cross.saved[i]);
+    pointer.cross.drawn = 0;
 }
 
 void move_mouse_cursor()
@@ -216,7 +205,7 @@ void move_mouse_cursor()
     const screen_point p = read_mouse_position();
     // Not moved: the same pixels would be written again; only the test
     // under the centre is repeated.
-    if (cross.drawn && p.x == cross.x && p.y == cross.y) {
+    if (pointer.cross.drawn && p.x == pointer.cross.x && p.y == pointer.cross.y) {
         test_under_cross();
         return;
     }
@@ -224,11 +213,4 @@ void move_mouse_cursor()
     draw_cross_at(p);
 }
 
-void forget_mouse_cursor() { cross.drawn = 0; }
-
-void reset_pointer()
-{
-    pointer_x = pointer_y = 0;
-    last_motion = {};
-    cross = {};
-}
+void forget_mouse_cursor() { pointer.cross.drawn = 0; }

@@ -5,20 +5,12 @@
 
 #include <cstdint>
 
-// Screen pixels, kept within 4 .. the screen kind's pointer limit.
-extern std::uint16_t pointer_x, pointer_y;
-
 struct screen_point {
     std::uint16_t x = 0, y = 0;
 };
 // The largest pointer x and y per screen kind: every pixel of the cross
 // (up to 4 from its centre) stays on the screen.
 extern const screen_point pointer_limits[5];
-
-struct mouse_motion {
-    std::int16_t dx = 0, dy = 0;  // mickeys of the last motion read
-};
-extern mouse_motion last_motion;
 
 // One coordinate after a motion: the 16-bit sum, 4 when it is negative,
 // then held within 4 .. largest.
@@ -29,14 +21,14 @@ void reset_mouse();
 void set_mouse_position(std::uint16_t x, std::uint16_t y);
 // Without a driver the position stays; with one the motion is read first.
 screen_point read_mouse_position();
-// Reads the motion counts into last_motion and moves the pointer by them;
+// Reads the motion counts into pointer.last_motion and moves the pointer by them;
 // without a driver nothing is read and nothing moves.
 screen_point accumulate_mouse_motion();
 std::uint16_t button_press_count(int button);  // 0 left, 1 right; 0 without a driver
 std::uint16_t button_release_count(int button);
 
 // The cross: an X of four 3-pixel arms around an open 3 x 3 centre. Showing
-// it saves the 12 pixels under it and sets cursor_on_object; hiding puts
+// it saves the 12 pixels under it and sets hit.on_object; hiding puts
 // them back. Both do nothing without a driver.
 void show_mouse_cursor();
 void hide_mouse_cursor();
@@ -50,5 +42,3 @@ void forget_mouse_cursor();
 // pixel's bit).
 std::uint8_t read_screen_pixel(int x, int y);
 void write_screen_pixel(int x, int y, std::uint8_t value);
-
-void reset_pointer();  // tests: position, motion and cross record back to the start

@@ -2,8 +2,6 @@
 // a module of its own in this folder when it draws.
 #include "planetarium/layers/layers.h"
 
-std::uint8_t panel_to_screen = 0;
-
 void draw_milky_way() {}
 void draw_grid() {}
 void draw_guidelines() {}

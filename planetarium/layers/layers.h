@@ -17,4 +17,3 @@ void draw_frame_and_circles();
 void draw_params_panel();                  // panel and key legend
 void label_found_star(std::int16_t star);  // 1-based star found by the finder
 void show_pointer_object();                // names the object under the cross cursor
-extern std::uint8_t panel_to_screen;       // the readout writes straight to the screen

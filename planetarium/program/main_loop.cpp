@@ -10,6 +10,7 @@
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/display.h"
 #include "planetarium/sky/observer_frames.h"
+#include "planetarium/sky/sky_state.h"
 
 #include "platform/gfxkit/gfxkit.h"
 
@@ -28,7 +29,7 @@ int halvorin_main(int argc, char** argv)
         }
         if (vs.cursor_mode) {
             move_mouse_cursor();
-            panel_to_screen = 1;
+            disp.panel_to_screen = 1;
             show_pointer_object();
         }
         show_modifier_prompt();

@@ -6,6 +6,7 @@
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/sidereal_time.h"
+#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
 
 #include "platform/pc/dos.h"

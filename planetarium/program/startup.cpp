@@ -14,6 +14,7 @@
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/sky/sidereal_time.h"
+#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/stars/extra_objects.h"
 
@@ -285,7 +286,7 @@ int startup(int argc, char** argv)
     if (vs.location_from_table)
         select_location(static_cast<std::int16_t>(vs.location_index));
     run.aspect_factor = static_cast<float>(aspect_table[vs.aspect_index] / 16000.0);
-    body_screen[3] = point16{1000, 1000};  // the Earth is never drawn
+    solar.body_screen[3] = point16{1000, 1000};  // the Earth is never drawn
     load_grid_blocks();
 
     // The first view is built from nothing, whether or not a slot was

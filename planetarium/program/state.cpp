@@ -1,11 +1,7 @@
-// The single instances of halvorin's global state blocks.
+// The single instances of halvorin's global state blocks, and their reset.
 #include "planetarium/program/state.h"
 
-#include "planetarium/input/dispatch.h"
-#include "planetarium/input/pointer.h"
-#include "planetarium/render/projection.h"
-#include "planetarium/render/text.h"
-#include "planetarium/stars/star_pages.h"
+#include <cstring>
 
 viewing_state vs;
 run_state run;
@@ -15,8 +11,28 @@ buffer_state buffers;
 display_state disp;
 point16 text_cursor;
 point16 line_end;
+sky_time sky;
+frame_vectors_block frames;
+projection_setup proj;
+location_state places;
+dispatch_state dispatch;
+pointer_state pointer;
+hit_state hit;
+solar_system_state solar;
+glyph_state glyphs;
+star_page_state star_page;
 settings_bytes settings_record{};
 settings_bytes snapshot_slots[4]{};
+
+// The built-in tables are constant data, ready before any of this runs.
+location_state::location_state()
+{
+    std::memcpy(table, location_table_initial, sizeof table);
+    for (int i = 0; i < 3; ++i) {
+        std::strncpy(user_names[i], location_names_initial[i], location_name_max);
+        user_names[i][location_name_max] = '\0';
+    }
+}
 
 void clear_pass_flags() { pass = pass_flags{}; }
 
@@ -30,17 +46,17 @@ void reset_state()
     disp = display_state{};
     text_cursor = point16{};
     line_end = point16{};
+    sky = sky_time{};
+    frames = frame_vectors_block{};
+    proj = projection_setup{};
+    places = location_state{};
+    dispatch = dispatch_state{};
+    pointer = pointer_state{};
+    hit = hit_state{};
+    solar = solar_system_state{};
+    glyphs = glyph_state{};
+    star_page = star_page_state{};
     settings_record.fill(0);
     for (auto& s : snapshot_slots)
         s.fill(0);
-    // The star drawing's own globals: no page loaded, opaque upright glyphs,
-    // nothing under the pointer.
-    reset_star_pages();
-    glyph_opaque = 1;
-    glyph_xor = 0;
-    pointer_vector = star_point{0, 0, 0};
-    hit_point = point16{};
-    cursor_on_object = 0;
-    reset_dispatch();
-    reset_pointer();
 }

@@ -1,9 +1,12 @@
 // halvorin's global state, declared once: the viewing state that the
 // settings record packs, the run-time values beside it, the flags of one
-// main-loop pass, the program's start-up globals and the display/bitmap
-// block. Each block is a struct with one global instance; default member
+// main-loop pass, the program's start-up globals, the display/bitmap block,
+// the sky model's time values and frames, the location table, the input's
+// dispatcher and pointer, and what the drawing modules keep between calls.
+// Each block is a struct with one global instance; default member
 // initialisers are the values at program start, and reset_state() puts every
-// block back to them (tests start from a fresh program this way).
+// block back to them (tests start from a fresh program this way). No module
+// keeps a changeable global of its own.
 //
 // Units: angles in degrees, times in the calendar fields below, bitmap
 // coordinates in pixels (x 0-831, y 0-623), plane offsets in bytes.
@@ -13,7 +16,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "planetarium/data/locations.h"
+#include "planetarium/program/screen_kinds.h"
+#include "planetarium/sky/observer_frames.h"
+#include "planetarium/sky/sidereal_time.h"
 #include "planetarium/sky/star_point.h"
+#include "planetarium/sky/vectors.h"
 
 // ---- viewing state ---------------------------------------------------------
 // Everything the settings record holds, in the record's order. Flags are 0/1.
@@ -172,14 +180,6 @@ struct buffer_state {
 extern buffer_state buffers;
 
 // ---- display and off-screen bitmap -----------------------------------------
-enum : std::uint8_t {
-    SCREEN_VGA = 0,       // 640 x 480, 16 colours
-    SCREEN_SVGA = 1,      // 800 x 600, 16 colours
-    SCREEN_EGA = 2,       // 640 x 350, 16 colours
-    SCREEN_CGA = 3,       // 640 x 200, 2 colours
-    SCREEN_HERCULES = 4,  // 720 x 348, 2 colours
-};
-
 constexpr int BITMAP_WIDTH = 832;  // pixels of a bitmap row
 constexpr int BITMAP_ROW_BYTES = 104;
 constexpr int BITMAP_ROWS = 624;    // rows of one plane's addressing
@@ -215,6 +215,7 @@ struct display_state {
     std::uint16_t text_band_offset = 64064;   // plane offset of the text band
     std::uint16_t plane_clear_start = 3744;   // first plane offset clear_plane zeroes
     std::uint16_t plane_clear_words = 28704;  // 16-bit words clear_plane zeroes
+    std::uint8_t panel_to_screen = 0;         // the readout writes straight to the screen
 };
 extern display_state disp;
 
@@ -224,6 +225,122 @@ struct point16 {
 };
 extern point16 text_cursor;  // first end of a line; glyph position
 extern point16 line_end;     // second end of a line
+
+// ---- sky model ---------------------------------------------------------------
+// The time values last computed for the viewing state: sky_time of
+// sky/sidereal_time.h, all zero at program start.
+extern sky_time sky;
+
+// The observer's frame vectors, all (0, 0, 0) at program start.
+struct frame_vectors_block {
+    vec3 zenith;             // zenith, catalogue frame (precessed)
+    vec3 north_point;        // north point of the horizon, catalogue frame
+    vec3 east_point;         // east point of the horizon, catalogue frame
+    vec3 view_left;          // toward the screen's left edge (right edge when mirrored)
+    vec3 view_up;            // toward the top of the screen
+    vec3 view_centre;        // direction of the view centre
+    vec3 view_left_of_date;  // the same three in the equator of the date
+    vec3 view_up_of_date;
+    vec3 view_centre_of_date;
+    vec3 view_heading;          // horizontal direction of the view azimuth, catalogue frame
+    vec3 view_heading_of_date;  // working vector of the date frame, left negated
+    vec3 zenith_of_date;        // zenith, north and east points in the equator of the date
+    vec3 north_point_of_date;
+    vec3 east_point_of_date;
+};
+extern frame_vectors_block frames;
+
+// view_matrix, depth_limit and depth_limit_lines as set_projection left
+// them: projection_setup of sky/observer_frames.h, all zero at program
+// start; vs.flat_projection carries the flat switch.
+extern projection_setup proj;
+
+// ---- the location table ------------------------------------------------------
+// The program's writable copy of the built-in places: the value form stores a
+// typed place in entry 2 and its name in user_names[2]. At program start the
+// rows are location_table_initial's and the three user names (places 0-2)
+// are location_names_initial's.
+struct location_state {
+    location_entry table[location_count];
+    char user_names[3][location_name_max + 1];
+    location_state();
+};
+extern location_state places;
+
+// ---- dispatcher --------------------------------------------------------------
+struct dispatch_state {
+    // 0 none, 1 Home pending, 2 End pending: the next range command takes its
+    // first or last value.
+    std::uint8_t value_modifier = 0;
+    // Within one pass, for the commands:
+    std::uint8_t no_first_command = 0;      // no range command ran
+    std::uint8_t no_second_command = 0;     // no other command ran
+    std::int16_t click_x = 0, click_y = 0;  // click position, bitmap coordinates
+};
+extern dispatch_state dispatch;
+
+// ---- mouse pointer -----------------------------------------------------------
+struct mouse_motion {
+    std::int16_t dx = 0, dy = 0;  // mickeys of the last motion read
+};
+
+// The cross cursor in video memory.
+struct cross_record {
+    std::uint16_t x = 0, y = 0;   // where it was last drawn
+    std::uint8_t saved[12] = {};  // the pixels under its arms
+    std::uint8_t painting = 0;    // set while the cross is being drawn
+    std::uint8_t drawn = 0;       // on the screen now, over the saved pixels
+};
+
+struct pointer_state {
+    std::uint16_t x = 0, y = 0;  // screen pixels, within 4 .. the screen kind's pointer limit
+    mouse_motion last_motion;
+    cross_record cross;
+};
+extern pointer_state pointer;
+
+// ---- what lies under the pointer ---------------------------------------------
+// Set by the hit tests and by screen_to_sky.
+struct hit_state {
+    star_point vector = {0, 0, 0};  // direction the hit tests compare with
+    point16 point;                  // bitmap position the hit tests compare with
+    std::uint8_t on_object = 0;     // something lies under the cross cursor
+    // Right ascension in hours (-1.0: the last point was off the sky) and
+    // declination in degrees under the last converted point.
+    double ra = -1.0;
+    double dec = 0.0;
+};
+extern hit_state hit;
+
+// ---- Sun, Moon and planets ---------------------------------------------------
+struct solar_system_state {
+    // Bitmap position of each body's symbol by body_index, (1000, 1000) when
+    // it is not drawn; the solar-system layer sets them.
+    point16 body_screen[11] = {{1000, 1000}, {1000, 1000}, {1000, 1000}, {1000, 1000},
+                               {1000, 1000}, {1000, 1000}, {1000, 1000}, {1000, 1000},
+                               {1000, 1000}, {1000, 1000}, {1000, 1000}};
+};
+extern solar_system_state solar;
+
+// ---- glyph style -------------------------------------------------------------
+struct glyph_state {
+    // 1: before a glyph row is set its 8 cell pixels are cleared in every
+    // plane; any other value: only the glyph's pixels change. Layers that
+    // write on the sky set 0 and put back 1.
+    std::uint8_t opaque = 1;
+    std::int16_t xor_mask = 0;  // low byte XORed into every glyph row: 255 draws inverted
+};
+extern glyph_state glyphs;
+
+// ---- star page buffer --------------------------------------------------------
+constexpr int STARS_PER_PAGE = 1000;
+
+// The current catalogue page, decoded; current is -1 until one is loaded.
+struct star_page_state {
+    star_point buffer[STARS_PER_PAGE] = {};
+    std::int16_t current = -1;
+};
+extern star_page_state star_page;
 
 // ---- packed settings -------------------------------------------------------
 constexpr int SETTINGS_RECORD_BYTES = 113;

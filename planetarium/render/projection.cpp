@@ -8,10 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-star_point pointer_vector = {0, 0, 0};
-point16 hit_point;
-std::uint8_t cursor_on_object = 0;
-
 namespace {
 
 // Upper half of a 32-bit product sum. The sum is formed wide; where a 32-bit
@@ -123,7 +119,7 @@ std::uint32_t star_screen_pos(int n)
 void get_star_vector(int n)
 {
     if (n >= 0 && n < builtin_star_count)
-        pointer_vector = builtin_stars[n];
+        hit.vector = builtin_stars[n];
 }
 
 namespace {
@@ -200,21 +196,20 @@ namespace {
 // pointer direction are projected.
 bool under_hit_point(const projector& p, star_point s)
 {
-    const std::int32_t c =
-        hi(pointer_vector.x * s.x) + hi(pointer_vector.y * s.y) + hi(pointer_vector.z * s.z);
+    const std::int32_t c = hi(hit.vector.x * s.x) + hi(hit.vector.y * s.y) + hi(hit.vector.z * s.z);
     if (c < 16320)
         return false;
     const point16 q = project(p, projection_kind::window, s);
     if (q.y == REJECTED)
         return false;
-    return std::abs(q.x - hit_point.x) + std::abs(q.y - hit_point.y) < 3;
+    return std::abs(q.x - hit.point.x) + std::abs(q.y - hit.point.y) < 3;
 }
 
 }  // namespace
 
 std::int16_t find_star_at_point()
 {
-    if (!cursor_on_object)
+    if (!hit.on_object)
         return 0;
     const std::int32_t n = std::min<std::int32_t>(run.stars_shown, builtin_star_count);
     const projector p = current_projector(false);

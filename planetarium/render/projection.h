@@ -38,7 +38,7 @@ point16 project_bitmap_front(star_point s);
 // Column in the upper half, row in the lower; REJECTED_PACKED when rejected.
 std::uint32_t project_point(std::int16_t x, std::int16_t y, std::int16_t z);
 std::uint32_t star_screen_pos(int n);  // builtin_stars entry n, 0-3215
-void get_star_vector(int n);           // pointer_vector := builtin_stars entry n
+void get_star_vector(int n);           // hit.vector := builtin_stars entry n
 
 // n segments joining points i and i + 1 (n + 1 points are read); a segment is
 // drawn when both its ends pass the bitmap projection.
@@ -52,13 +52,8 @@ void draw_segments_dotted(const star_point* points, int n);
 // leaving the view is closed along the edge.
 void draw_clipped_outline(const star_point* points, int n);
 
-// Direction and bitmap position the hit tests compare with.
-extern star_point pointer_vector;
-extern point16 hit_point;
-extern std::uint8_t cursor_on_object;  // something lies under the cross cursor
-
-// 1-based number of the first built-in star under hit_point among those
-// shown, 0 if none (nothing while cursor_on_object is 0).
+// 1-based number of the first built-in star under hit.point among those
+// shown, 0 if none (nothing while hit.on_object is 0).
 std::int16_t find_star_at_point();
-// 1-based index of the first of `count` entries under hit_point, 0 if none.
+// 1-based index of the first of `count` entries under hit.point, 0 if none.
 std::int16_t find_object_at_point(const star_point* table, int count);

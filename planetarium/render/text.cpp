@@ -11,9 +11,6 @@
 #include <algorithm>
 #include <cstring>
 
-std::uint8_t glyph_opaque = 1;
-std::int16_t glyph_xor = 0;
-
 namespace {
 
 void write_byte(int at, std::uint8_t keep, std::uint8_t ink)
@@ -34,9 +31,9 @@ void draw_cell(const std::uint8_t* rows, int count, int advance)
         return;
     int at = BITMAP_ROW_BYTES * y + x / 8;
     const int k = x % 8;
-    const bool opaque = glyph_opaque == 1;
+    const bool opaque = glyphs.opaque == 1;
     for (int r = 0; r < count; ++r, at += BITMAP_ROW_BYTES) {
-        const std::uint8_t g = static_cast<std::uint8_t>(rows[r] ^ (glyph_xor & 0xFF));
+        const std::uint8_t g = static_cast<std::uint8_t>(rows[r] ^ (glyphs.xor_mask & 0xFF));
         if (k == 0) {
             write_byte(at, opaque ? 0 : static_cast<std::uint8_t>(~g), g);
             continue;
@@ -187,12 +184,12 @@ void format_magnitude_limit(std::int32_t count, char* text)
 
 void show_list_item(int item, const char* s, int xor_mask)
 {
-    glyph_xor = static_cast<std::int16_t>(xor_mask);
+    glyphs.xor_mask = static_cast<std::int16_t>(xor_mask);
     clear_text_band();
     text_cursor = {0, TEXT_BAND_ROW};
     draw_text(s);
     blit_text_band((item / 25) * 128, (item % 25) * 8, 16);
-    glyph_xor = 0;
+    glyphs.xor_mask = 0;
 }
 
 void show_message(int x, int y, const char* s, int width)

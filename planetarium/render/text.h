@@ -9,13 +9,6 @@
 
 #include <cstdint>
 
-// 1: before a glyph row is set its 8 cell pixels are cleared in every plane;
-// any other value: only the glyph's pixels change. Layers that write on the
-// sky set 0 and put back 1.
-extern std::uint8_t glyph_opaque;
-// Low byte XORed into every glyph row: 255 draws inverted.
-extern std::int16_t glyph_xor;
-
 void draw_glyph(int code);
 void draw_small_glyph(int code);
 void draw_text(const char* s);

@@ -2,22 +2,16 @@
 // and the body under a point.
 #include "planetarium/sky/aiming.h"
 
-#include "planetarium/render/projection.h"
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/sky/precession.h"
 #include "planetarium/sky/sidereal_time.h"
 #include "planetarium/sky/sky_constants.h"
+#include "planetarium/sky/sky_state.h"
 #include "planetarium/sky/vectors.h"
 
 #include <algorithm>
 #include <cmath>
-
-double pointer_ra = -1.0;
-double pointer_dec = 0.0;
-point16 body_screen[11] = {{1000, 1000}, {1000, 1000}, {1000, 1000}, {1000, 1000},
-                           {1000, 1000}, {1000, 1000}, {1000, 1000}, {1000, 1000},
-                           {1000, 1000}, {1000, 1000}, {1000, 1000}};
 
 namespace {
 
@@ -66,7 +60,7 @@ const std::array<std::int16_t, 140> wide_field_table = build_wide_field_table();
 void screen_to_sky(std::int16_t x, std::int16_t y)
 {
     const double r0 = static_cast<float>(run.zoom_scale * 4800.0f / 16.0f);
-    hit_point = {x, y};
+    hit.point = {x, y};
     double dx = x - disp.centre_x;
     double dy = y - disp.centre_y;
     if (disp.screen_kind == SCREEN_EGA)
@@ -88,7 +82,7 @@ void screen_to_sky(std::int16_t x, std::int16_t y)
         rho *= t;
     }
     if (rho >= 1.0f) {
-        pointer_ra = -1.0;
+        hit.ra = -1.0;
         return;
     }
 
@@ -104,18 +98,18 @@ void screen_to_sky(std::int16_t x, std::int16_t y)
         vec3_cos_sin(across, b, right, down);
         vec3_cos_sin(a, angle, frames.view_centre, across);
     }
-    pointer_vector = {static_cast<std::int16_t>(a.x * star_point_scale),
-                      static_cast<std::int16_t>(a.y * star_point_scale),
-                      static_cast<std::int16_t>(a.z * star_point_scale)};
+    hit.vector = {static_cast<std::int16_t>(a.x * star_point_scale),
+                  static_cast<std::int16_t>(a.y * star_point_scale),
+                  static_cast<std::int16_t>(a.z * star_point_scale)};
     if (vs.PrecessFlag && std::fabs(sky.centuries) > 0.5f)
         precess_vector(a, a, -sky.centuries);
-    pointer_dec = std::asin(held(a.z));
-    const double c = held(a.x / std::cos(pointer_dec));
-    pointer_ra = std::acos(c) * deg_per_rad;
-    pointer_dec *= deg_per_rad;
+    hit.dec = std::asin(held(a.z));
+    const double c = held(a.x / std::cos(hit.dec));
+    hit.ra = std::acos(c) * deg_per_rad;
+    hit.dec *= deg_per_rad;
     if (a.y < 0)
-        pointer_ra = 360.0f - pointer_ra;
-    pointer_ra /= 15.0f;
+        hit.ra = 360.0f - hit.ra;
+    hit.ra /= 15.0f;
 }
 
 std::int16_t aim_view(star_point p, std::int16_t advance)
@@ -180,7 +174,7 @@ std::int16_t find_body_at(std::int16_t x, std::int16_t y)
 {
     std::int16_t found = 20;
     for (std::int16_t i = 0; i <= 10; ++i) {
-        const std::int32_t dx = x - body_screen[i].x, dy = y - body_screen[i].y;
+        const std::int32_t dx = x - solar.body_screen[i].x, dy = y - solar.body_screen[i].y;
         if (dx * dx + dy * dy < 8)
             found = i;
     }

@@ -14,17 +14,8 @@
 // 0.01, 80-139 for 1.20-1.495 in steps of 0.005 (of the sky radius).
 extern const std::array<std::int16_t, 140> wide_field_table;
 
-// Right ascension in hours (-1.0: the last point was off the sky) and
-// declination in degrees under the last converted point.
-extern double pointer_ra;
-extern double pointer_dec;
-
-// Bitmap position of each body's symbol by body_index, (1000, 1000) when it
-// is not drawn; the solar-system layer sets them.
-extern point16 body_screen[11];
-
-// Sets hit_point, and for a point on the sky pointer_vector, pointer_ra and
-// pointer_dec (bitmap coordinates).
+// Sets hit.point, and for a point on the sky hit.vector, hit.ra and
+// hit.dec (bitmap coordinates).
 void screen_to_sky(std::int16_t x, std::int16_t y);
 
 // 0 the direction is above the horizon; 1 below and not brought up (the

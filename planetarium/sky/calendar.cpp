@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "planetarium/program/state.h"
-
 const uint8_t month_lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 const int16_t month_starts[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
@@ -186,62 +184,4 @@ void step_minutes(shown_time& t, double minutes)
 {
     t.minute = static_cast<float>(static_cast<double>(t.minute) + minutes);
     carry_minutes(t);
-}
-
-// ---- the shown time of the viewing state -------------------------------------
-
-shown_time shown_time_of_state()
-{
-    return shown_time{vs.year, vs.month, vs.day, vs.hour, vs.minute};
-}
-
-void set_shown_time_of_state(const shown_time& t)
-{
-    vs.year = t.year;
-    vs.month = t.month;
-    vs.day = t.day;
-    vs.hour = t.hour;
-    vs.minute = t.minute;
-}
-
-namespace {
-
-template <typename Op>
-void on_state(Op op)
-{
-    shown_time t = shown_time_of_state();
-    op(t);
-    set_shown_time_of_state(t);
-}
-
-}  // namespace
-
-uint8_t is_leap_year() { return is_leap_year(vs.year); }
-void carry_minutes()
-{
-    on_state([](shown_time& t) { carry_minutes(t); });
-}
-void carry_hours()
-{
-    on_state([](shown_time& t) { carry_hours(t); });
-}
-void carry_days()
-{
-    on_state([](shown_time& t) { carry_days(t); });
-}
-void carry_months()
-{
-    on_state([](shown_time& t) { carry_months(t); });
-}
-void step_days(int32_t days)
-{
-    on_state([days](shown_time& t) { step_days(t, days); });
-}
-void step_hours(int32_t hours)
-{
-    on_state([hours](shown_time& t) { step_hours(t, hours); });
-}
-void step_minutes(double minutes)
-{
-    on_state([minutes](shown_time& t) { step_minutes(t, minutes); });
 }

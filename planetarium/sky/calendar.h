@@ -52,19 +52,3 @@ void carry_months(shown_time& t);
 void step_days(shown_time& t, int32_t days);
 void step_hours(shown_time& t, int32_t hours);
 void step_minutes(shown_time& t, double minutes);
-
-// ---- the shown time of the viewing state -------------------------------------
-// The same operations on vs.year .. vs.minute. Time keys and automatic
-// stepping use the step_ forms, which keep the moment exact across October
-// 1582; the carry_ forms normalise after any other change of the fields.
-shown_time shown_time_of_state();
-void set_shown_time_of_state(const shown_time& t);
-
-uint8_t is_leap_year();
-void carry_minutes();
-void carry_hours();
-void carry_days();
-void carry_months();
-void step_days(int32_t days);
-void step_hours(int32_t hours);
-void step_minutes(double minutes);

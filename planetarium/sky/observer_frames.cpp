@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "planetarium/sky/precession.h"
-#include "planetarium/sky/sidereal_time.h"
 #include "planetarium/sky/sky_constants.h"
 
 horizon_frame horizon_frame_of_date(double sidereal_angle, float latitude_deg)
@@ -117,13 +116,6 @@ projection_setup compute_projection(vec3 left, vec3 up, vec3 centre, const proje
     return p;
 }
 
-// ---- on the viewing state -----------------------------------------------------
-
-frame_vectors_block frames;
-projection_setup proj;
-
-void init_frame_vectors() { frames = frame_vectors_block{}; }
-
 bool clamp_year(shown_time& t)
 {
     if (t.year < -30000) {
@@ -135,55 +127,4 @@ bool clamp_year(shown_time& t)
         return true;
     }
     return false;
-}
-
-void set_projection(vec3 left, vec3 up, vec3 centre)
-{
-    projection_inputs in;
-    in.zoom = vs.zoom;
-    in.zoom_scale = run.zoom_scale;
-    in.aspect_factor = run.aspect_factor;
-    in.screen_kind = disp.screen_kind;
-    in.printer_type = run.printer_type;
-    proj = compute_projection(left, up, centre, in);
-    vs.flat_projection = proj.flat_projection;
-}
-
-void update_frames()
-{
-    shown_time t = shown_time_of_state();
-    if (clamp_year(t)) {
-        set_shown_time_of_state(t);
-        compute_sidereal_time();
-    }
-    if (pass.recompute_frames != 0) {
-        compute_sidereal_time();
-        const horizon_frame of_date = horizon_frame_of_date(sky.sidereal_angle, vs.latitude);
-        const horizon_frame catalogue = horizon_frame_in_catalogue(sky.sidereal_angle, vs.latitude,
-                                                                   sky.centuries, vs.PrecessFlag);
-        frames.zenith_of_date = of_date.zenith;
-        frames.north_point_of_date = of_date.north_point;
-        frames.east_point_of_date = of_date.east_point;
-        frames.zenith = catalogue.zenith;
-        frames.north_point = catalogue.north_point;
-        frames.east_point = catalogue.east_point;
-    }
-    if (pass.frame_update_level >= 2) {
-        const bool mirror = vs.mirror_on != 0;
-        const view_axes v = view_axes_for({frames.zenith, frames.north_point, frames.east_point},
-                                          vs.direction, vs.elevation, mirror, false);
-        frames.view_left = v.left;
-        frames.view_up = v.up;
-        frames.view_centre = v.centre;
-        frames.view_heading = v.heading;
-        const view_axes d = view_axes_for(
-            {frames.zenith_of_date, frames.north_point_of_date, frames.east_point_of_date},
-            vs.direction, vs.elevation, mirror, true);
-        frames.view_left_of_date = d.left;
-        frames.view_up_of_date = d.up;
-        frames.view_centre_of_date = d.centre;
-        frames.view_heading_of_date = d.heading;
-    }
-    if (pass.frame_update_level >= 1)
-        set_projection(frames.view_left, frames.view_up, frames.view_centre);
 }

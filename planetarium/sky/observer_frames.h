@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "planetarium/program/state.h"
+#include "planetarium/program/screen_kinds.h"
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/vectors.h"
 
@@ -57,40 +57,6 @@ struct projection_inputs {
 
 // Factors saturate at +-32767 where a large zoom or aspect would overflow.
 projection_setup compute_projection(vec3 left, vec3 up, vec3 centre, const projection_inputs& in);
-
-// ---- on the viewing state -----------------------------------------------------
-
-// The observer's frame vectors, all (0, 0, 0) at program start.
-struct frame_vectors_block {
-    vec3 zenith;             // zenith, catalogue frame (precessed)
-    vec3 north_point;        // north point of the horizon, catalogue frame
-    vec3 east_point;         // east point of the horizon, catalogue frame
-    vec3 view_left;          // toward the screen's left edge (right edge when mirrored)
-    vec3 view_up;            // toward the top of the screen
-    vec3 view_centre;        // direction of the view centre
-    vec3 view_left_of_date;  // the same three in the equator of the date
-    vec3 view_up_of_date;
-    vec3 view_centre_of_date;
-    vec3 view_heading;          // horizontal direction of the view azimuth, catalogue frame
-    vec3 view_heading_of_date;  // working vector of the date frame, left negated
-    vec3 zenith_of_date;        // zenith, north and east points in the equator of the date
-    vec3 north_point_of_date;
-    vec3 east_point_of_date;
-};
-extern frame_vectors_block frames;
-
-// view_matrix, depth_limit and depth_limit_lines as set_projection left
-// them; vs.flat_projection carries the flat switch.
-extern projection_setup proj;
-
-void init_frame_vectors();
-
-// Brings the year back into -30000..30000, then rebuilds the time values and
-// horizon frame when pass.recompute_frames asks, the view frames when
-// pass.frame_update_level is 2 and the projection when it is 1 or more.
-void update_frames();
-
-void set_projection(vec3 left, vec3 up, vec3 centre);
 
 // Years outside -30000..30000 are held at the nearer end; returns whether the
 // year changed.

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "planetarium/program/state.h"
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/sky/sky_constants.h"
@@ -107,60 +106,4 @@ bool step_to_sun_crossing(shown_time& t, const observer_place& place, star_point
         return true;
     t = start;
     return false;
-}
-
-// ---- on the viewing state -----------------------------------------------------
-
-sky_time sky;
-
-observer_place observer_place_of_state()
-{
-    observer_place p;
-    p.latitude = vs.latitude;
-    p.longitude = vs.longitude;
-    p.time_zone = run.time_zone;
-    p.dst_on = vs.dst_on;
-    p.dst_forced = vs.dst_forced;
-    p.dst_rule = vs.dst_rule;
-    return p;
-}
-
-void compute_sidereal_time()
-{
-    sky = compute_sky_time(shown_time_of_state(), observer_place_of_state());
-}
-
-int16_t sync_clock(int16_t force)
-{
-    const dos_time now = dos_get_time();
-    const dos_date today = dos_get_date();
-    const clock_reading clock{static_cast<int16_t>(today.year), today.month, today.day, now.hour,
-                              now.minute};
-    shown_time t = shown_time_of_state();
-    const bool changed = sync_shown_time(t, clock, force != 0);
-    if (changed) {
-        set_shown_time_of_state(t);
-        run.system_year = clock.year;
-    }
-    compute_sidereal_time();
-    return changed ? 1 : 0;
-}
-
-void step_sidereal_day()
-{
-    shown_time t = shown_time_of_state();
-    step_sidereal_day(t, vs.AutoDir != 0);
-    set_shown_time_of_state(t);
-}
-
-bool step_to_sun_crossing(int16_t forward, star_point sun)
-{
-    shown_time t = shown_time_of_state();
-    const bool found =
-        step_to_sun_crossing(t, observer_place_of_state(), sun, vs.PrecessFlag, forward != 0);
-    set_shown_time_of_state(t);
-    pass.recompute_frames = 1;
-    pass.frame_update_level = 2;
-    update_frames();
-    return found;
 }

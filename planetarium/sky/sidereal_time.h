@@ -52,27 +52,3 @@ double sun_altitude_sine(star_point sun, const shown_time& t, const observer_pla
 // or night) the time is left unchanged and the result is false.
 bool step_to_sun_crossing(shown_time& t, const observer_place& place, star_point sun,
                           uint8_t precess_flag, bool forward);
-
-// ---- on the viewing state -----------------------------------------------------
-
-// The time values last computed for the viewing state.
-extern sky_time sky;
-
-// The place and daylight-saving switches of the viewing state.
-observer_place observer_place_of_state();
-
-// Rebuilds sky from the shown time and place.
-void compute_sidereal_time();
-
-// Copies the system date and time (from DOS) into the shown time when forced
-// or when they differ, records the clock's year, and always ends by
-// rebuilding the time values. Returns 1 when it changed the time, else 0.
-int16_t sync_clock(int16_t force);
-
-// One sidereal day in the direction of AutoDir.
-void step_sidereal_day();
-
-// Moves the shown time to the next (forward) or last Sun horizon crossing of
-// the fixed Sun direction sun, then rebuilds the frames; with no crossing in
-// a day the time stays. Returns whether a crossing was found.
-bool step_to_sun_crossing(int16_t forward, star_point sun);

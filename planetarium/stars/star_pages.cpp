@@ -6,9 +6,6 @@
 
 #include <cstdio>
 
-star_point page_buffer[STARS_PER_PAGE];
-std::int16_t current_page = -1;
-
 namespace {
 
 // Records are decoded byte by byte, little-endian.
@@ -20,7 +17,7 @@ void decode_page(const std::uint8_t* bytes, std::size_t count)
             return static_cast<std::int16_t>(
                 static_cast<std::uint16_t>(p[2 * k] | (p[2 * k + 1] << 8)));
         };
-        page_buffer[i] = {word(0), word(1), word(2)};
+        star_page.buffer[i] = {word(0), word(1), word(2)};
     }
 }
 
@@ -39,9 +36,9 @@ void copy_star_page(const std::uint8_t* block) { decode_page(block, STARS_PER_PA
 
 void load_star_page(std::int16_t p)
 {
-    if (p == current_page || p < 0)
+    if (p == star_page.current || p < 0)
         return;
-    current_page = p;
+    star_page.current = p;
     if (p < CACHED_PAGES && buffers.page_cache[p]) {
         copy_star_page(buffers.page_cache[p]);
         return;
@@ -59,4 +56,4 @@ void load_star_page(std::int16_t p)
     decode_page(bytes, got / 6);
 }
 
-void reset_star_pages() { current_page = -1; }
+void reset_star_pages() { star_page.current = -1; }

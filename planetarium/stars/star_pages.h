@@ -6,11 +6,11 @@
 // cached from start-up, 26-135 in "halvorin.dt1", 136 on in "halvorin.dt2".
 #pragma once
 
+#include "planetarium/program/state.h"
 #include "planetarium/sky/star_point.h"
 
 #include <cstdint>
 
-constexpr int STARS_PER_PAGE = 1000;
 constexpr int STAR_PAGE_BYTES = 6 * STARS_PER_PAGE;
 constexpr int CACHED_PAGES = 26;  // the pages of the main file
 constexpr int FIRST_DT2_PAGE = 136;
@@ -21,11 +21,7 @@ struct star_location {
 };
 star_location locate_star(std::int32_t n);
 
-// The current page, decoded; current_page is -1 until one is loaded.
-extern star_point page_buffer[STARS_PER_PAGE];
-extern std::int16_t current_page;
-
-// Makes page p the content of page_buffer: nothing is read when it already
+// Makes page p the content of star_page.buffer: nothing is read when it already
 // is, a cached page is copied, any other is read from its file. A page whose
 // file is not open, or a short read, leaves the buffer as it was.
 void load_star_page(std::int16_t p);

@@ -172,7 +172,7 @@ void draw_page_part(std::int32_t first, std::int32_t count, int star_class)
 {
     load_star_page(static_cast<std::int16_t>(first / STARS_PER_PAGE));
     const int record = static_cast<int>(first % STARS_PER_PAGE);
-    plot_star_run(page_buffer + record,
+    plot_star_run(star_page.buffer + record,
                   static_cast<int>(std::min<std::int32_t>(count, STARS_PER_PAGE - record)),
                   star_class);
 }
@@ -235,11 +235,11 @@ void draw_stars()
     set_colour(14);
     if (vs.reduced_view) {
         draw_reduced_view();
-        glyph_opaque = 1;
+        glyphs.opaque = 1;
         return;
     }
     const star_classes cl = classify_stars(vs.star_brightness, run.stars_shown);
-    glyph_opaque = 0;
+    glyphs.opaque = 0;
     for (int c = 6; c >= 0; --c)
         draw_star_range(cl.first[c], cl.count[c], c);
 
@@ -268,5 +268,5 @@ void draw_stars()
         disp.centre_x = cx;
         disp.centre_y = cy;
     }
-    glyph_opaque = 1;
+    glyphs.opaque = 1;
 }

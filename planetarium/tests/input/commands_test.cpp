@@ -7,6 +7,7 @@
 #include "planetarium/program/settings.h"
 #include "planetarium/program/state.h"
 #include "planetarium/sky/locations.h"
+#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include "planetarium/sky/sidereal_time.h"
 #include "planetarium/stars/catalogue.h"
 
+#include "planetarium/sky/sky_state.h"
 #include "planetarium/tests/support/machine_fixture.h"
 
 #include <cmath>
@@ -83,7 +84,7 @@ TEST_F(dispatch_run, HomeOrEndThenARangeKeyTakesItsValue)
 {
     ready("100 key home\n300 key z\n500 key end\n700 key x\n900 key z\n");
     passes_until(200);
-    EXPECT_EQ(value_modifier, 1);
+    EXPECT_EQ(dispatch.value_modifier, 1);
     EXPECT_EQ(redraws, 0);
     // The prompt is on the screen, under the centre, in the bottom lines.
     const host_frame f = screen();
@@ -95,13 +96,13 @@ TEST_F(dispatch_run, HomeOrEndThenARangeKeyTakesItsValue)
 
     passes_until(400);
     EXPECT_FLOAT_EQ(vs.zoom, 5.0f);
-    EXPECT_EQ(value_modifier, 0);
+    EXPECT_EQ(dispatch.value_modifier, 0);
     EXPECT_EQ(redraws, 1);
 
     // End, then a key of the other table: the key acts, the modifier is gone.
     passes_until(800);
     EXPECT_EQ(vs.mirror_on, 1);
-    EXPECT_EQ(value_modifier, 0);
+    EXPECT_EQ(dispatch.value_modifier, 0);
     passes_until(1000);
     EXPECT_FLOAT_EQ(vs.zoom, 5.5f);
 }

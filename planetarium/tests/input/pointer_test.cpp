@@ -99,8 +99,8 @@ TEST_F(pointer_run, LargeMotionsStopAtEachScreenKindsLimit)
         const screen_point again = read_mouse_position();
         EXPECT_EQ(again.x, near.x);
         EXPECT_EQ(again.y, near.y);
-        EXPECT_EQ(last_motion.dx, 0);
-        EXPECT_EQ(last_motion.dy, 0);
+        EXPECT_EQ(pointer.last_motion.dx, 0);
+        EXPECT_EQ(pointer.last_motion.dy, 0);
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(pointer_run, OnObjectTestsTheCentreAndSixNeighbours)
             paint_screen(disp.screen_centre_x + c.dx, disp.screen_centre_y + c.dy, 15);
             copy_bitmap();
             show_mouse_cursor();
-            EXPECT_EQ(cursor_on_object, c.on_object);
+            EXPECT_EQ(hit.on_object, c.on_object);
         }
     }
 }
@@ -187,7 +187,7 @@ TEST_F(pointer_run, WithoutADriverNothingIsCalledOrDrawn)
     EXPECT_EQ(run.have_mouse, 0);
     copy_bitmap();
     const host_frame picture = scan();
-    cursor_on_object = 7;
+    hit.on_object = 7;
     run_until(200);
     show_mouse_cursor();
     move_mouse_cursor();
@@ -197,7 +197,7 @@ TEST_F(pointer_run, WithoutADriverNothingIsCalledOrDrawn)
     EXPECT_EQ(p.x, disp.screen_centre_x);
     EXPECT_EQ(p.y, disp.screen_centre_y);
     EXPECT_EQ(scan().pixels, picture.pixels);
-    EXPECT_EQ(cursor_on_object, 7);
+    EXPECT_EQ(hit.on_object, 7);
 }
 
 TEST_F(pointer_run, WithTheDriverMutedItsCountsAreLeftUntouched)
@@ -212,8 +212,8 @@ TEST_F(pointer_run, WithTheDriverMutedItsCountsAreLeftUntouched)
     const screen_point still = accumulate_mouse_motion();
     EXPECT_EQ(still.x, disp.screen_centre_x);
     EXPECT_EQ(still.y, disp.screen_centre_y);
-    EXPECT_EQ(last_motion.dx, 0);
-    EXPECT_EQ(last_motion.dy, 0);
+    EXPECT_EQ(pointer.last_motion.dx, 0);
+    EXPECT_EQ(pointer.last_motion.dy, 0);
     show_mouse_cursor();
     move_mouse_cursor();
     button_press_count(0);

@@ -120,7 +120,7 @@ const char* const break_later = "100 key space\n3000 break\n";
 
 TEST_F(program_run, WithoutTheCatalogueFileTheWarningIsShownAndQuitWritesSlotU)
 {
-    body_screen[3] = {5, 5};  // a place the Earth can never have
+    solar.body_screen[3] = {5, 5};  // a place the Earth can never have
     const run_result r = run({}, {}, quit_later);
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, dat_warning);
@@ -139,8 +139,8 @@ TEST_F(program_run, WithoutTheCatalogueFileTheWarningIsShownAndQuitWritesSlotU)
         ASSERT_NE(page, nullptr);
     EXPECT_EQ(buffers.guideline_table, nullptr);
     // The Earth is never drawn, so no click can find it.
-    EXPECT_EQ(body_screen[3].x, 1000);
-    EXPECT_EQ(body_screen[3].y, 1000);
+    EXPECT_EQ(solar.body_screen[3].x, 1000);
+    EXPECT_EQ(solar.body_screen[3].y, 1000);
 
     // Slot U holds the state last drawn; the screen and Caps Lock are back.
     const std::vector<std::uint8_t> slot = read_file("HALVORIN.CFU");

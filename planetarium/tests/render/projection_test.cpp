@@ -204,8 +204,8 @@ protected:
     {
         const star_point s = builtin_stars[star];
         aim_projection_at(s);
-        pointer_vector = s;
-        cursor_on_object = 1;
+        hit.vector = s;
+        hit.on_object = 1;
         star_at = project_window(s);
         ASSERT_EQ(star_at.x, 416);
         ASSERT_EQ(star_at.y, 312);
@@ -214,7 +214,7 @@ protected:
 
 TEST_F(hit_tests, OnlyTheStarsShownAreSearched)
 {
-    hit_point = star_at;
+    hit.point = star_at;
     struct shown_case {
         std::int32_t shown;
         std::int16_t want;
@@ -223,7 +223,7 @@ TEST_F(hit_tests, OnlyTheStarsShownAreSearched)
         run.stars_shown = c.shown;
         EXPECT_EQ(find_star_at_point(), c.want) << c.shown;
     }
-    cursor_on_object = 0;
+    hit.on_object = 0;
     EXPECT_EQ(find_star_at_point(), 0);
 }
 
@@ -236,8 +236,8 @@ TEST_F(hit_tests, AHitIsWithinTwoPixelsCountedAlongTheAxes)
     } cases[] = {{0, 0, true},  {1, 1, true},    {2, 0, true}, {0, -2, true},
                  {2, 1, false}, {-1, -2, false}, {3, 0, false}};
     for (const auto& c : cases) {
-        // The star lies dx left of and dy above hit_point.
-        hit_point = {static_cast<std::int16_t>(star_at.x + c.dx),
+        // The star lies dx left of and dy above hit.point.
+        hit.point = {static_cast<std::int16_t>(star_at.x + c.dx),
                      static_cast<std::int16_t>(star_at.y + c.dy)};
         EXPECT_EQ(find_star_at_point() == star + 1, c.hit) << c.dx << "," << c.dy;
     }
@@ -245,18 +245,18 @@ TEST_F(hit_tests, AHitIsWithinTwoPixelsCountedAlongTheAxes)
 
 TEST_F(hit_tests, ObjectTablesGiveTheFirstMatchInTableOrder)
 {
-    hit_point = star_at;
+    hit.point = star_at;
     const star_point s = builtin_stars[star];
     const star_point far_away = {static_cast<std::int16_t>(-s.x), static_cast<std::int16_t>(-s.y),
                                  static_cast<std::int16_t>(-s.z)};
     const star_point table[] = {far_away, {0, 0, 0}, s, s};
     EXPECT_EQ(find_object_at_point(table, 4), 3);
     EXPECT_EQ(find_object_at_point(table, 2), 0);
-    cursor_on_object = 0;  // not consulted for tables
+    hit.on_object = 0;  // not consulted for tables
     EXPECT_EQ(find_object_at_point(table, 4), 3);
 
     get_star_vector(7);
-    EXPECT_EQ(pointer_vector.x, builtin_stars[7].x);
+    EXPECT_EQ(hit.vector.x, builtin_stars[7].x);
     EXPECT_EQ(star_screen_pos(star), (416u << 16) | 312u);
 }
 

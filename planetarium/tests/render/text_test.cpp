@@ -18,14 +18,14 @@ protected:
     test_bitmap bm{SCREEN_SVGA};
     void SetUp() override
     {
-        glyph_opaque = 1;
-        glyph_xor = 0;
+        glyphs.opaque = 1;
+        glyphs.xor_mask = 0;
         set_colour(15);
     }
     void TearDown() override
     {
-        glyph_opaque = 1;
-        glyph_xor = 0;
+        glyphs.opaque = 1;
+        glyphs.xor_mask = 0;
     }
     static std::set<std::pair<int, int>> ink() { return test_bitmap::pixels(disp.plane_a, 0, 623); }
     // The pixels one drawing leaves, from a cleared bitmap.
@@ -109,7 +109,7 @@ TEST_F(text_output, OpaqueCellsClearExactlyTheirEightByEightPixels)
                     << x0 << ": " << x << "," << y;
             }
         // Transparent: the space changes nothing.
-        glyph_opaque = 0;
+        glyphs.opaque = 0;
         test_bitmap::paint(x0 + 2, 102, 5);
         text_cursor = {static_cast<std::int16_t>(x0), 100};
         draw_glyph(' ');
@@ -119,7 +119,7 @@ TEST_F(text_output, OpaqueCellsClearExactlyTheirEightByEightPixels)
 
 TEST_F(text_output, InvertedOpaqueCellsAreColouredWithTheCharacterDark)
 {
-    glyph_xor = 255;
+    glyphs.xor_mask = 255;
     text_cursor = {64, 64};
     draw_glyph('T');
     const std::uint8_t* rows = &big_font[8 * 'T'];

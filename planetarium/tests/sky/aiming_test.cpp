@@ -10,6 +10,7 @@
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/sky/sidereal_time.h"
+#include "planetarium/sky/sky_state.h"
 
 #include <gtest/gtest.h>
 
@@ -90,12 +91,12 @@ TEST(ScreenToSky, TheCentreIsTheViewCentre)
 {
     sky_at(SCREEN_VGA, 52.0f, 120.0f, 30.0f);
     screen_to_sky(disp.centre_x, disp.centre_y);
-    EXPECT_EQ(hit_point.x, disp.centre_x);
-    EXPECT_EQ(pointer_vector.x, static_cast<std::int16_t>(frames.view_centre.x * 32760.0));
-    EXPECT_EQ(pointer_vector.y, static_cast<std::int16_t>(frames.view_centre.y * 32760.0));
-    EXPECT_EQ(pointer_vector.z, static_cast<std::int16_t>(frames.view_centre.z * 32760.0));
-    EXPECT_GE(pointer_ra, 0.0);
-    EXPECT_LT(pointer_ra, 24.0);
+    EXPECT_EQ(hit.point.x, disp.centre_x);
+    EXPECT_EQ(hit.vector.x, static_cast<std::int16_t>(frames.view_centre.x * 32760.0));
+    EXPECT_EQ(hit.vector.y, static_cast<std::int16_t>(frames.view_centre.y * 32760.0));
+    EXPECT_EQ(hit.vector.z, static_cast<std::int16_t>(frames.view_centre.z * 32760.0));
+    EXPECT_GE(hit.ra, 0.0);
+    EXPECT_LT(hit.ra, 24.0);
 }
 
 TEST(ScreenToSky, PointsProjectBackWhereTheyWereTaken)
@@ -108,9 +109,9 @@ TEST(ScreenToSky, PointsProjectBackWhereTheyWereTaken)
                     const std::int16_t x = static_cast<std::int16_t>(disp.centre_x + dx);
                     const std::int16_t y = static_cast<std::int16_t>(disp.centre_y + dy);
                     screen_to_sky(x, y);
-                    if (pointer_ra < 0)
+                    if (hit.ra < 0)
                         continue;
-                    const point16 back = project_window(pointer_vector);
+                    const point16 back = project_window(hit.vector);
                     EXPECT_NEAR(back.x, x, 2) << int(kind) << " " << zoom << " " << dx << "," << dy;
                     EXPECT_NEAR(back.y, y, 2) << int(kind) << " " << zoom << " " << dx << "," << dy;
                 }
@@ -122,13 +123,13 @@ TEST(ScreenToSky, OffTheSkyOnlyTheRightAscensionTells)
 {
     sky_at(SCREEN_VGA, 40.0f, 200.0f, 40.0f, 2.0f);
     screen_to_sky(disp.centre_x + 10, disp.centre_y);
-    const star_point kept = pointer_vector;
+    const star_point kept = hit.vector;
     screen_to_sky(disp.centre_x + 300, disp.centre_y + 250);  // beyond the sky's rim at zoom 2
-    EXPECT_EQ(pointer_ra, -1.0);
-    EXPECT_EQ(pointer_vector.x, kept.x);
-    EXPECT_EQ(pointer_vector.y, kept.y);
-    EXPECT_EQ(pointer_vector.z, kept.z);
-    EXPECT_EQ(hit_point.x, disp.centre_x + 300);
+    EXPECT_EQ(hit.ra, -1.0);
+    EXPECT_EQ(hit.vector.x, kept.x);
+    EXPECT_EQ(hit.vector.y, kept.y);
+    EXPECT_EQ(hit.vector.z, kept.z);
+    EXPECT_EQ(hit.point.x, disp.centre_x + 300);
 }
 
 TEST(AimView, AboveTheHorizonTheViewCentresOnIt)
@@ -192,13 +193,13 @@ TEST(AimView, NoDirectionNoAim)
 
 TEST(FindBodyAt, WithinTheDistanceTheHighestBodyWins)
 {
-    for (point16& b : body_screen)
+    for (point16& b : solar.body_screen)
         b = {1000, 1000};
-    body_screen[4] = {300, 200};
+    solar.body_screen[4] = {300, 200};
     EXPECT_EQ(find_body_at(302, 201), 4);   // distance squared 5
     EXPECT_EQ(find_body_at(302, 202), 20);  // 8
-    body_screen[10] = {301, 200};
+    solar.body_screen[10] = {301, 200};
     EXPECT_EQ(find_body_at(300, 200), 10);
-    for (point16& b : body_screen)
+    for (point16& b : solar.body_screen)
         b = {1000, 1000};
 }

@@ -6,6 +6,7 @@
 
 #include "planetarium/sky/sidereal_time.h"
 #include "planetarium/sky/sky_constants.h"
+#include "planetarium/sky/sky_state.h"
 #include "planetarium/tests/support/sky_reference.h"
 
 namespace {

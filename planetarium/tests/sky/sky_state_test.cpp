@@ -9,6 +9,7 @@
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/sky/sidereal_time.h"
+#include "planetarium/sky/sky_state.h"
 #include "platform/host/host.h"
 #include "platform/pc/machine.h"
 
@@ -19,9 +20,6 @@ protected:
     void SetUp() override
     {
         reset_state();
-        reset_location_table();
-        init_frame_vectors();
-        sky = sky_time{};
         set_shown_time_of_state(shown_time{2030, 5, 20, 22, 15.0f});
     }
 };
@@ -30,7 +28,7 @@ bool exactly(vec3 a, vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 TEST_F(SkyState, SelectLocationAppliesTheRow)
 {
-    location_table[145] = location_entry{0x6E, 3152, 20795};  // Berlin
+    places.table[145] = location_entry{0x6E, 3152, 20795};  // Berlin
     select_location(145);
     EXPECT_EQ(vs.location_index, 145);
     EXPECT_NEAR(vs.latitude, 52.5333f, 1e-4);
@@ -39,7 +37,7 @@ TEST_F(SkyState, SelectLocationAppliesTheRow)
     EXPECT_EQ(vs.dst_rule, 1);
     EXPECT_EQ(vs.location_from_table, 1);
 
-    location_table[135] = location_entry{0xDD, 2096, 13284};  // Adelaide
+    places.table[135] = location_entry{0xDD, 2096, 13284};  // Adelaide
     vs.location_from_table = 0;
     select_location(135);
     EXPECT_EQ(run.time_zone, -9.5f);
@@ -79,7 +77,7 @@ TEST_F(SkyState, SelectLocationOnTheBuiltInRows)
 
 TEST_F(SkyState, SelectLocationOutsideTheTableTakesTheDefaultPlace)
 {
-    location_table[0] = location_entry{0x4A, 2400, 4500};
+    places.table[0] = location_entry{0x4A, 2400, 4500};
     for (int16_t n : {int16_t(-1), int16_t(240), int16_t(32000)}) {
         vs.location_index = 7;
         select_location(n);
@@ -92,13 +90,13 @@ TEST_F(SkyState, SelectLocationOutsideTheTableTakesTheDefaultPlace)
 
 TEST_F(SkyState, UserPlacesHaveWritableNameBuffersAndResetRestoresThem)
 {
-    EXPECT_EQ(location_names[2], location_user_names[2]);
-    std::strcpy(location_user_names[2], "Typed Place");
-    location_table[2] = location_entry{0x4A, 100, 200};
-    reset_location_table();
-    EXPECT_STREQ(location_names[2], location_names_initial[2]);
-    EXPECT_EQ(location_table[2].latitude, location_table_initial[2].latitude);
-    EXPECT_EQ(location_names[200], location_names_initial[200]);
+    EXPECT_EQ(location_name(2), places.user_names[2]);
+    std::strcpy(places.user_names[2], "Typed Place");
+    places.table[2] = location_entry{0x4A, 100, 200};
+    reset_state();
+    EXPECT_STREQ(location_name(2), location_names_initial[2]);
+    EXPECT_EQ(places.table[2].latitude, location_table_initial[2].latitude);
+    EXPECT_EQ(location_name(200), location_names_initial[200]);
 }
 
 TEST_F(SkyState, DaylightSavingReadsTheLastDayOfYear)

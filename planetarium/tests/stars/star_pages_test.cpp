@@ -44,7 +44,7 @@ TEST_F(page_buffer_reads, EachPageComesFromItsFileAtItsOffset)
     for (const auto& c : cases) {
         files.reset_counts();
         load_star_page(static_cast<std::int16_t>(c.page));
-        EXPECT_EQ(current_page, c.page);
+        EXPECT_EQ(star_page.current, c.page);
         ASSERT_EQ(c.from->reads.size(), 1u) << c.page;
         EXPECT_EQ(c.from->reads[0], c.offset) << c.page;
         EXPECT_EQ(files.total_reads(), 1) << c.page;
@@ -73,9 +73,9 @@ TEST_F(page_buffer_reads, TheCurrentPageAndCachedPagesAreNotRead)
 TEST_F(page_buffer_reads, AFreshProgramHasNoPageLoaded)
 {
     load_star_page(30);
-    ASSERT_EQ(current_page, 30);
+    ASSERT_EQ(star_page.current, 30);
     reset_state();
-    EXPECT_EQ(current_page, -1);
+    EXPECT_EQ(star_page.current, -1);
 }
 
 TEST(Catalogue, WithoutTheMainFileTheEclipticIsComputed)

@@ -284,7 +284,7 @@ protected:
 TEST_F(star_layer, BrightStarsGetGlyphsCentredOnThemAndFaintOnesPixels)
 {
     draw_stars();
-    EXPECT_EQ(glyph_opaque, 1);
+    EXPECT_EQ(glyphs.opaque, 1);
     // Sirius is class 10: the larger disc, its top-left corner 4 pixels up
     // and left of the star.
     const point16 sirius = where(0);

@@ -138,7 +138,8 @@ inline std::vector<std::uint8_t> page_bytes(int page, bool pixels = false)
 inline bool page_holds(int page)
 {
     for (int i = 0; i < STARS_PER_PAGE; ++i)
-        if (page_buffer[i].x != page || page_buffer[i].y != i || page_buffer[i].z != -1 - page)
+        if (star_page.buffer[i].x != page || star_page.buffer[i].y != i ||
+            star_page.buffer[i].z != -1 - page)
             return false;
     return true;
 }
