@@ -126,7 +126,8 @@ TEST_F(StatusLines, UnnamedStarsByNumberAndDistanceAlwaysInColumn26)
         EXPECT_EQ(line.substr(26, 9), "Distance:") << line;
     // Star 3004's absolute magnitude comes from its luminosity.
     char a[8];
-    std::snprintf(a, sizeof a, "%4.1f", 15.0 - 5.0 * std::log10(std::sqrt(double(star_luminosity[anon])) / 3.2616));
+    std::snprintf(a, sizeof a, "%4.1f",
+                  15.0 - 5.0 * std::log10(std::sqrt(double(star_luminosity[anon])) / 3.2616));
     EXPECT_EQ(nearest.substr(59, 6), std::string("A:") + a);
 }
 
@@ -143,10 +144,10 @@ TEST_F(StatusLines, HiddenLinesLeaveNoGap)
         {"Center above it", [] {}, toggle_center, 464},
         {"Nearest with Near2-4 off", [] {}, toggle_nearest, 456},
         {"Mouse above Nearest", [] {}, toggle_mouse, 448},
-        {"only bottom and Nearest",
-         [] { panel.display_toggles[toggle_center] = 0; }, toggle_nearest, 464},
-        {"bottom line off", [] { panel.display_toggles[toggle_bottom_line] = 0; },
-         toggle_center, 472},
+        {"only bottom and Nearest", [] { panel.display_toggles[toggle_center] = 0; },
+         toggle_nearest, 464},
+        {"bottom line off", [] { panel.display_toggles[toggle_bottom_line] = 0; }, toggle_center,
+         472},
         {"every line on",
          [] {
              for (int t = toggle_nearest; t <= toggle_bottom_line; ++t)

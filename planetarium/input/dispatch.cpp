@@ -7,6 +7,7 @@
 #include "planetarium/input/commands.h"
 #include "planetarium/input/pointer.h"
 #include "planetarium/layers/layers.h"
+#include "planetarium/layers/solar_system.h"
 #include "planetarium/program/settings.h"
 #include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
@@ -91,14 +92,19 @@ void automatic_step()
     }
 }
 
-// The view follows a locked direction: re-aimed every pass without moving
-// the clock.
+// The view follows a locked direction, or a locked body where it now
+// stands: re-aimed every pass without moving the clock.
 void follow_lock()
 {
     pass.recompute_frames = 1;
     pass.frame_update_level = 2;
     pass.redraw_wanted = 1;
     update_frames();
+    if (vs.locked_body != BODY_NONE) {
+        vs.planets_on = 1;
+        compute_body_with_its_prerequisites(vs.locked_body);
+        run.lock_vector = solar.kept.points[vs.locked_body];
+    }
     aim_view(run.lock_vector, 0);
 }
 

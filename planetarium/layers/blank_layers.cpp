@@ -8,7 +8,6 @@ void draw_guidelines() {}
 void draw_constellation_lines() {}
 void draw_deep_sky() {}
 void draw_labels() {}
-void update_solar_system() {}
 void draw_horizon() {}
 void draw_frame_and_circles() {}
 void draw_params_panel() {}

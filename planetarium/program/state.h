@@ -313,12 +313,30 @@ struct hit_state {
 extern hit_state hit;
 
 // ---- Sun, Moon and planets ---------------------------------------------------
+constexpr int BODY_COUNT = 11;  // by body_index: 0 Sun, 1-9 Mercury to Pluto, 10 Moon
+
+// What one body's computation leaves for the next: the Sun's longitude and
+// anomaly for the Moon, the Earth's longitude and distance for the planets,
+// and per body its direction and plan angles.
+struct body_model {
+    double sun_longitude = 0.0;  // true longitude, equinox of 2000, radians
+    double sun_anomaly = 0.0;    // true anomaly, radians
+    double earth_longitude = 0.0;
+    double earth_radius = 1.0;           // astronomical units
+    star_point points[BODY_COUNT] = {};  // unit vectors x 32760, catalogue frame
+    // Heliocentric latitude, longitude (radians) and distance projected on
+    // the ecliptic (astronomical units); the planets' and the Earth's only.
+    float angles[BODY_COUNT][3] = {};
+};
+
 struct solar_system_state {
     // Bitmap position of each body's symbol by body_index, (1000, 1000) when
     // it is not drawn; the solar-system layer sets them.
-    point16 body_screen[11] = {{1000, 1000}, {1000, 1000}, {1000, 1000}, {1000, 1000},
-                               {1000, 1000}, {1000, 1000}, {1000, 1000}, {1000, 1000},
-                               {1000, 1000}, {1000, 1000}, {1000, 1000}};
+    point16 body_screen[BODY_COUNT] = {{1000, 1000}, {1000, 1000}, {1000, 1000}, {1000, 1000},
+                                       {1000, 1000}, {1000, 1000}, {1000, 1000}, {1000, 1000},
+                                       {1000, 1000}, {1000, 1000}, {1000, 1000}};
+    body_model kept;
+    double last_planet_day = -3650000.0;  // planet_day of the last full planet computation
 };
 extern solar_system_state solar;
 

@@ -10,6 +10,8 @@
 #include "planetarium/program/settings.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/projection.h"
+#include "planetarium/sky/aiming.h"
+#include "planetarium/sky/body_positions.h"
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/observer_frames.h"
@@ -361,6 +363,39 @@ TEST_F(dispatch_run, ARightClickLocksTheViewOnThePointAsTimeRuns)
     EXPECT_EQ(run.lock_vector.x | run.lock_vector.y | run.lock_vector.z, 0);
     passes_until(6000);
     EXPECT_LT(cos_to_view_centre(locked), std::cos(2.0 * M_PI / 180));
+}
+
+TEST_F(dispatch_run, ARightClickOnTheMoonFollowsTheMoonFromDayToDay)
+{
+    ready("100 down right\n110 up right\n");
+    // Bring the Moon up and into the view, then draw it there.
+    aim_view(solar.kept.points[BODY_MOON], 1);
+    pass.recompute_frames = 1;
+    pass.frame_update_level = 2;
+    update_frames();
+    redraw_sky();
+    show_bitmap();
+    point_at(solar.kept.points[BODY_MOON]);
+    passes_until(300);
+    ASSERT_EQ(vs.locked_body, BODY_MOON);
+    vs.auto_on = 1;
+    vs.AutoType = 1;  // a day a step: the Moon moves on 13 degrees each
+    vs.planets_on = 0;
+    const star_point first = solar.kept.points[BODY_MOON];
+    passes_until(900);
+    EXPECT_EQ(vs.planets_on, 1);
+    const star_point now = solar.kept.points[BODY_MOON];
+    EXPECT_LT(cos_to_view_centre(first), std::cos(10.0 * M_PI / 180));
+    EXPECT_EQ(run.lock_vector.x, now.x);
+    EXPECT_EQ(run.lock_vector.z, now.z);
+    // Up, the Moon is in the centre; set, the view looks at the horizon
+    // under it.
+    const vec3 z = frames.zenith;
+    const double up = (now.x * double(z.x) + now.y * double(z.y) + now.z * double(z.z)) / 32760.0;
+    if (up > 0.0)
+        EXPECT_GT(cos_to_view_centre(now), std::cos(0.5 * M_PI / 180));
+    else
+        EXPECT_NEAR(cos_to_view_centre(now), std::sqrt(1.0 - up * up), 2e-3);
 }
 
 // Whole runs: the quit keys write the state last drawn to slot U and end with 0.
