@@ -9,6 +9,7 @@
 #include "explorer/startup.h"
 #include "explorer/state.h"
 #include "explorer/video.h"
+#include "sky_truth.h"
 #include "test_machine.h"
 
 #include <gtest/gtest.h>
@@ -17,43 +18,6 @@
 #include <vector>
 
 namespace {
-
-struct predicted {
-    double x, y;
-    bool sure;  // clear of the brightness and screen limits
-};
-
-// Perspective from the viewer at (0, -5000 ly, 0) with right +x, down -z,
-// forward +y. The 386 form widens off-axis by 1 + (1 - cos)^2.
-std::vector<predicted> predict(bool form_386, int stars, double centre_y, double scale_y,
-                               double height)
-{
-    std::vector<predicted> out;
-    for (int i = 0; i < stars; ++i) {
-        const double dx = star_catalogue.x[i] / 256.0;
-        const double dy = star_catalogue.y[i] / 256.0 + 5000.0;
-        const double dz = star_catalogue.z[i] / 256.0;
-        const double d2 = dx * dx + dy * dy + dz * dz;
-        const double l = std::max<double>(star_luminosity[i], luminosity_floor);
-        const double d = std::sqrt(d2);
-        const double s = dx / d, down = -dz / d, c = dy / d;
-        const double widen = form_386 ? 1 + (1 - c) * (1 - c) : 1;
-        const double x = 320 + 480 * s * widen;
-        const double y = centre_y + scale_y * down * widen;
-        if (d2 > 1.01 * l || c < 0 || x < -1.5 || x > 640.5 || y < -1.5 || y > height + 0.5)
-            continue;
-        const bool sure = d2 < 0.99 * l && x > 1.5 && x < 638 && y > 2.5 && y < height - 2;
-        out.push_back({x, y, sure});
-    }
-    return out;
-}
-
-bool lit(const host_frame& f, int x, int y)
-{
-    if (x < 0 || y < 0 || x >= f.width || y >= f.height)
-        return false;
-    return f.palette[f.pixels[static_cast<std::size_t>(y) * f.width + x]] != 0;
-}
 
 TEST(FirstFrame, StarsWhereAnIndependentProjectionPutsThem)
 {
@@ -88,11 +52,11 @@ TEST(FirstFrame, StarsWhereAnIndependentProjectionPutsThem)
         present_frame();
         const host_frame frame = test_scanout();
         const bool ega = c.kind == 0;
-        const std::vector<predicted> stars =
-            predict(c.cpu == 1, prog.star_count, ega ? 175 : 240, ega ? 350 : 480, ega ? 350 : 480);
+        const std::vector<predicted_star> stars = predict_stars(
+            5000.0, c.cpu == 1, prog.star_count, ega ? 175 : 240, ega ? 350 : 480, ega ? 350 : 480);
 
         int sure = 0;
-        for (const predicted& p : stars) {
+        for (const predicted_star& p : stars) {
             if (!p.sure)
                 continue;
             ++sure;
@@ -109,7 +73,7 @@ TEST(FirstFrame, StarsWhereAnIndependentProjectionPutsThem)
                 if (!lit(frame, x, y))
                     continue;
                 bool explained = false;
-                for (const predicted& p : stars)
+                for (const predicted_star& p : stars)
                     explained |= std::abs(x - p.x) <= 1.05 && std::abs(y - p.y) <= 1.05;
                 EXPECT_TRUE(explained) << "pixel (" << x << ", " << y << ") lit where no star is";
             }

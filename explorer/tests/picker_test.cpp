@@ -4,10 +4,10 @@
 #include "explorer/picker.h"
 
 #include "explorer/mouse_driver.h"
-#include "platform/pc/keyboard.h"
 #include "explorer/star_catalogue.h"
 #include "explorer/state.h"
 #include "explorer/video.h"
+#include "platform/pc/keyboard.h"
 #include "screen_text.h"
 #include "test_machine.h"
 
@@ -99,15 +99,16 @@ TEST_F(Picker, KeysAtTheListEndsAndColumnWraps)
         {"PgDn near the end lands on the last entry",
          repeat("key pgdn", length(0) / 59 + 1) + enter, last_entry(0)},
         {"PgUp from the top stays", {"key pgup", "key enter"}, entry(0, 0)},
-        {"PgUp stops at the list's own start", {"key right", "key down", "key pgup", "key enter"},
+        {"PgUp stops at the list's own start",
+         {"key right", "key down", "key pgup", "key enter"},
          entry(1, 0)},
         {"Right: proper names", {"key right", "key down", "key enter"}, entry(1, 1)},
-        {"Left from the first column: nearest", {"key left", "key down", "key enter"},
-         entry(4, 1)},
+        {"Left from the first column: nearest", {"key left", "key down", "key enter"}, entry(4, 1)},
         {"Right from the last column wraps", repeat("key right", 5) + repeat("key down", 3) + enter,
          entry(0, 3)},
         {"Each column keeps its place",
-         {"key down", "key right", "key down", "key down", "key left", "key enter"}, entry(0, 1)},
+         {"key down", "key right", "key down", "key down", "key left", "key enter"},
+         entry(0, 1)},
         {"and finds it again",
          {"key down", "key right", "key down", "key down", "key left", "key right", "key enter"},
          entry(1, 2)},
@@ -159,11 +160,13 @@ TEST_F(Picker, RowsShowNamesAnonNumbersAndBlanksAfterTheList)
     std::snprintf(anon, sizeof anon, "Anon %-11i", int{entry(4, unnamed_at)});
     EXPECT_EQ(read_large_text(at, 512, 0, 16, 7, 11), anon);
     const std::int16_t after = entry(4, unnamed_at + 1);
-    const std::string next =
-        after > empty_name_star ? "Anon" : (star_name_table[after] + std::string(4, ' ')).substr(0, 4);
+    const std::string next = after > empty_name_star
+                                 ? "Anon"
+                                 : (star_name_table[after] + std::string(4, ' ')).substr(0, 4);
     EXPECT_EQ(read_large_text(at, 512, 8, 4, 7, 9), next);
     // Column 1 from its start; column 2's first name.
-    EXPECT_EQ(read_large_text(at, 128, 0, 6, 7, 8), std::string(star_name_table[entry(1, 0)]).substr(0, 6));
+    EXPECT_EQ(read_large_text(at, 128, 0, 6, 7, 8),
+              std::string(star_name_table[entry(1, 0)]).substr(0, 6));
     TearDown();
 
     // At the end of the brightest list the rows below are blank.
@@ -171,7 +174,8 @@ TEST_F(Picker, RowsShowNamesAnonNumbersAndBlanksAfterTheList)
     const host_frame end_frame = test_scanout();
     const pixel_reader end_at = frame_pixels(end_frame);
     const std::string last = star_name_table[last_entry(0)];
-    EXPECT_EQ(read_large_text(end_at, 0, 0, 16, 7, 11), (last + std::string(16, ' ')).substr(0, 16));
+    EXPECT_EQ(read_large_text(end_at, 0, 0, 16, 7, 11),
+              (last + std::string(16, ' ')).substr(0, 16));
     for (int row = 1; row < 60; ++row)
         EXPECT_EQ(read_large_text(end_at, 0, 8 * row, 16, 7, 9), std::string(16, ' ')) << row;
 }
