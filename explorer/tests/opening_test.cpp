@@ -4,9 +4,9 @@
 // further; the lines stand centred on their drawn width; the 8086 form
 // has no opening.
 #include "explorer/opening.h"
+#include "explorer/star_catalogue.h"
 #include "explorer/startup.h"
 #include "explorer/state.h"
-#include "explorer/star_catalogue.h"
 #include "explorer/video.h"
 #include "platform/pc/pc.h"
 #include "screen_text.h"

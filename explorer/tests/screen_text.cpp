@@ -6,26 +6,28 @@
 
 namespace {
 
-// Columns 0-7 of the large font's cells; the small font's cells are read
-// only in the 6 columns before the next cell begins, which hold every glyph.
+// Columns 0-7 of the large font's cells; the small font's cells only in
+// columns 1-5, which hold every glyph: a neighbouring title's box may touch
+// the others.
 bool cell_matches(const pixel_reader& at, int x, int y, const font_cell& glyph, int rows,
-                  int columns, int ink, int paper)
+                  int first_column, int last_column, int ink, int paper)
 {
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
+        for (int c = first_column; c <= last_column; ++c)
             if (at(x + c, y + r) != ((glyph[r] >> (7 - c) & 1) ? ink : paper))
                 return false;
     return true;
 }
 
 std::string read_text(const pixel_reader& at, const font_table& font, int advance, int rows,
-                      int columns, int x, int y, int n, int ink, int paper)
+                      int first_column, int last_column, int x, int y, int n, int ink, int paper)
 {
     std::string text;
     for (int i = 0; i < n; ++i) {
         char found = '#';
         for (int k = 0; k < font_cell_count; ++k) {
-            if (cell_matches(at, x + advance * i, y, font[k], rows, columns, ink, paper)) {
+            if (cell_matches(at, x + advance * i, y, font[k], rows, first_column, last_column, ink,
+                             paper)) {
                 found = static_cast<char>(font_first_code + k);
                 break;
             }
@@ -62,10 +64,10 @@ pixel_reader plane_pixels()
 
 std::string read_large_text(const pixel_reader& at, int x, int y, int n, int ink, int paper)
 {
-    return read_text(at, font_8x8, 8, 8, 8, x, y, n, ink, paper);
+    return read_text(at, font_8x8, 8, 8, 0, 7, x, y, n, ink, paper);
 }
 
 std::string read_small_text(const pixel_reader& at, int x, int y, int n, int ink, int paper)
 {
-    return read_text(at, font_5x6, 6, 6, 6, x, y, n, ink, paper);
+    return read_text(at, font_5x6, 6, 6, 1, 5, x, y, n, ink, paper);
 }

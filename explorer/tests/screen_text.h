@@ -16,7 +16,8 @@ pixel_reader plane_pixels();
 
 // n cells from (x, y), 8 pixels apart in the large font and 6 in the small
 // one, each matched against every glyph drawn in `ink` on `paper`; '#' for a
-// cell that matches none. Small letters read as capitals, and the small
-// font's blank glyphs as spaces.
+// cell that matches none. Small cells are matched in their glyph columns
+// 1-5 only, where no neighbouring box reaches. Small letters read as
+// capitals, and the small font's blank glyphs as spaces.
 std::string read_large_text(const pixel_reader& at, int x, int y, int n, int ink, int paper);
 std::string read_small_text(const pixel_reader& at, int x, int y, int n, int ink, int paper);
