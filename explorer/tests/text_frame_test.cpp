@@ -45,7 +45,10 @@ host_frame frame_from(double distance_ly)
     return test_scanout();
 }
 
-int half_width(int s) { return s < named_star_count ? 3 * int(std::strlen(star_name_table[s])) : 12; }
+int half_width(int s)
+{
+    return s < named_star_count ? 3 * int(std::strlen(star_name_table[s])) : 12;
+}
 
 // A name as the small font shows it: capitals, and blanks for the
 // characters it has no shape for.
@@ -70,7 +73,8 @@ TEST_F(TextFrames, TitlesStandUnderTheStarsAndNeverOnEachOther)
         SCOPED_TRACE(distance);
         const host_frame f = frame_from(distance);
         const pixel_reader at = frame_pixels(f);
-        const std::vector<predicted_star> stars = predict_stars(distance, true, 7780, 240, 480, 480);
+        const std::vector<predicted_star> stars =
+            predict_stars(distance, true, 7780, 240, 480, 480);
         struct placed {
             int star;
             double x, y;
@@ -88,7 +92,8 @@ TEST_F(TextFrames, TitlesStandUnderTheStarsAndNeverOnEachOther)
             // The title as the screen shows it, where the menu and status
             // lines leave it visible.
             const int left = x - half_width(s), top = y + 2;
-            if ((left < 80 && top < 160) || top + 6 > 472 - 40 || left < 0 || left + 2 * half_width(s) > 638)
+            if ((left < 80 && top < 160) || top + 6 > 472 - 40 || left < 0 ||
+                left + 2 * half_width(s) > 638)
                 continue;
             const std::string text =
                 s < named_star_count ? as_small_font_shows(star_name_table[s]) : std::to_string(s);
@@ -105,8 +110,10 @@ TEST_F(TextFrames, TitlesStandUnderTheStarsAndNeverOnEachOther)
                 const placed &p = titled[a], &q = titled[b];
                 if (std::abs(p.y - q.y) >= 4)
                     continue;
-                const double p_left = p.x - half_width(p.star) + 2, p_right = p.x + half_width(p.star) - 2;
-                const double q_left = q.x - half_width(q.star) + 2, q_right = q.x + half_width(q.star) - 2;
+                const double p_left = p.x - half_width(p.star) + 2,
+                             p_right = p.x + half_width(p.star) - 2;
+                const double q_left = q.x - half_width(q.star) + 2,
+                             q_right = q.x + half_width(q.star) - 2;
                 EXPECT_TRUE(q_left > p_right - 2 || p_left > q_right - 2)
                     << p.star << " and " << q.star << " overlap";
             }
@@ -186,8 +193,8 @@ TEST_F(TextFrames, StatusLinesNameTheNearestAndCentreStarsWithTheirFigures)
             const std::string line = line_at(432 + 8 * k);
             ASSERT_EQ(line.substr(0, 9), labels_shown[k]) << line;
             const int s = order[k];
-            const std::string name = s < named_star_count ? star_name_table[s]
-                                                          : "Anon " + std::to_string(s);
+            const std::string name =
+                s < named_star_count ? star_name_table[s] : "Anon " + std::to_string(s);
             EXPECT_EQ(line.substr(9, 16), (name + std::string(16, ' ')).substr(0, 16));
             expect_line_shows(line, s, distance);
         }
@@ -195,10 +202,12 @@ TEST_F(TextFrames, StatusLinesNameTheNearestAndCentreStarsWithTheirFigures)
         // Whatever the Center line names stands at the screen centre.
         const std::string centre = line_at(464);
         ASSERT_EQ(centre.substr(0, 9), "Center : ") << centre;
-        const std::vector<predicted_star> stars = predict_stars(distance, true, 7780, 240, 480, 480);
+        const std::vector<predicted_star> stars =
+            predict_stars(distance, true, 7780, 240, 480, 480);
         if (centre.substr(9, 7) == "No star") {
             for (const predicted_star& p : stars)
-                EXPECT_FALSE(p.sure && std::abs(p.x - 320) < 1 && std::abs(p.y - 240) < 1) << p.star;
+                EXPECT_FALSE(p.sure && std::abs(p.x - 320) < 1 && std::abs(p.y - 240) < 1)
+                    << p.star;
         } else {
             const int s = star_named(centre.substr(9, 16));
             ASSERT_GE(s, 0) << centre;

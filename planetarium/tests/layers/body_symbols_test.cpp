@@ -26,7 +26,10 @@ TEST(MoonPhase, QuartersOfTheMeanLunation)
         double day;
         int phase;
     } cases[] = {
-        {4210.79, 2}, {4210.79 + 7.38, 3}, {4210.79 + 14.77, 0}, {4210.79 + 22.15, 1},
+        {4210.79, 2},
+        {4210.79 + 7.38, 3},
+        {4210.79 + 14.77, 0},
+        {4210.79 + 22.15, 1},
         // 1708, before the 3000 months the phase age adds: still a new moon.
         {4210.79 - 3500 * 29.53059028, 2},
         {4210.79 - 3500 * 29.53059028 + 14.77, 0},
@@ -51,7 +54,7 @@ TEST(DiscSize, GrowsWithTheZoom)
         float zoom;
         std::uint8_t view_mode;
         int size;
-    } cases[] = {{10.0f, 1, 6}, {22.0f, 1, 6}, {22.5f, 1, 7}, {33.0f, 1, 9},
+    } cases[] = {{10.0f, 1, 6},  {22.0f, 1, 6},  {22.5f, 1, 7},   {33.0f, 1, 9},
                  {45.0f, 1, 12}, {61.0f, 1, 13}, {61.0f, 0x41, 6}};
     for (const auto& c : cases)
         EXPECT_EQ(disc_symbol_size(c.zoom, c.view_mode), c.size) << c.zoom;
