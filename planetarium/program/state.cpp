@@ -8,6 +8,7 @@ run_state run;
 pass_flags pass;
 program_state prog;
 buffer_state buffers;
+catalogue_storage catalogue_memory;
 display_state disp;
 point16 text_cursor;
 point16 line_end;
@@ -43,6 +44,7 @@ void reset_state()
     pass = pass_flags{};
     prog = program_state{};
     buffers = buffer_state{};
+    catalogue_memory = catalogue_storage{};
     disp = display_state{};
     text_cursor = point16{};
     line_end = point16{};

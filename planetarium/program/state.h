@@ -179,6 +179,19 @@ struct buffer_state {
 };
 extern buffer_state buffers;
 
+// ---- names block and ecliptic ring -----------------------------------------
+// Memory of their own, not the DOS pool, so reloading them after a picture
+// costs a read and nothing else; buffers.names_block and
+// buffers.ecliptic_ring point here once they are loaded.
+constexpr int NAMES_BLOCK_BYTES = 19040;
+constexpr int ECLIPTIC_POINTS = 145;  // longitude 0, 2.5 .. 357.5, and 0 again
+
+struct catalogue_storage {
+    std::uint8_t names[NAMES_BLOCK_BYTES] = {};  // extended star names
+    star_point ring[ECLIPTIC_POINTS] = {};       // the ecliptic
+};
+extern catalogue_storage catalogue_memory;
+
 // ---- display and off-screen bitmap -----------------------------------------
 constexpr int BITMAP_WIDTH = 832;  // pixels of a bitmap row
 constexpr int BITMAP_ROW_BYTES = 104;

@@ -19,11 +19,6 @@ const std::int32_t star_count_table[81] = {
 
 namespace {
 
-// The names and the ring have memory of their own, so reloading them after a
-// picture costs a read and nothing else.
-std::uint8_t names_storage[NAMES_BLOCK_BYTES];
-star_point ring_storage[ECLIPTIC_POINTS];
-
 star_point point_at(const std::uint8_t* p)
 {
     auto word = [p](int i) {
@@ -48,22 +43,22 @@ void compute_ecliptic_ring(star_point* ring)
 
 void load_ecliptic_and_names()
 {
-    buffers.ecliptic_ring = ring_storage;
+    buffers.ecliptic_ring = catalogue_memory.ring;
     if (!prog.data_file) {
         buffers.names_block = nullptr;
-        compute_ecliptic_ring(ring_storage);
+        compute_ecliptic_ring(catalogue_memory.ring);
         return;
     }
     // A file shorter than its layout leaves the rest as it was, as for the
     // star pages.
-    buffers.names_block = names_storage;
+    buffers.names_block = catalogue_memory.names;
     if (std::fseek(prog.data_file, NAMES_BLOCK_OFFSET, SEEK_SET) == 0)
-        std::fread(names_storage, 1, NAMES_BLOCK_BYTES, prog.data_file);
+        std::fread(catalogue_memory.names, 1, NAMES_BLOCK_BYTES, prog.data_file);
     std::uint8_t ring_bytes[6 * ECLIPTIC_POINTS];
     if (std::fseek(prog.data_file, ECLIPTIC_OFFSET, SEEK_SET) == 0) {
         const std::size_t got = std::fread(ring_bytes, 1, sizeof ring_bytes, prog.data_file);
         for (std::size_t k = 0; k < got / 6; ++k)
-            ring_storage[k] = point_at(ring_bytes + 6 * k);
+            catalogue_memory.ring[k] = point_at(ring_bytes + 6 * k);
     }
 }
 

@@ -2,6 +2,7 @@
 // catalogue file besides the star pages.
 #pragma once
 
+#include "planetarium/program/state.h"
 #include "planetarium/sky/star_point.h"
 
 #include <cstdint>
@@ -12,8 +13,6 @@ extern const std::int32_t star_count_table[81];
 // Where the main file keeps the ring and the names (no header).
 constexpr long ECLIPTIC_OFFSET = 156000;
 constexpr long NAMES_BLOCK_OFFSET = 176808;
-constexpr int NAMES_BLOCK_BYTES = 19040;
-constexpr int ECLIPTIC_POINTS = 145;  // longitude 0, 2.5 .. 357.5, and 0 again
 
 // Star names of the catalogue file and the ecliptic ring (read, or the ring
 // computed without the file). buffers.names_block and buffers.ecliptic_ring

@@ -49,7 +49,7 @@ void load_star_page(std::int16_t p)
     const int first = p < CACHED_PAGES ? 0 : p < FIRST_DT2_PAGE ? CACHED_PAGES : FIRST_DT2_PAGE;
     if (!f)
         return;
-    static std::uint8_t bytes[STAR_PAGE_BYTES];
+    std::uint8_t bytes[STAR_PAGE_BYTES];
     if (std::fseek(f, static_cast<long>(p - first) * STAR_PAGE_BYTES, SEEK_SET) != 0)
         return;
     const std::size_t got = std::fread(bytes, 1, STAR_PAGE_BYTES, f);
