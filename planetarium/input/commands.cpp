@@ -10,6 +10,7 @@
 #include "planetarium/render/display.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/text.h"
+#include "planetarium/screens/value_form.h"
 #include "planetarium/sky/aiming.h"
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/locations.h"
@@ -639,6 +640,13 @@ void default_state(int)
     sync_clock(1);
 }
 
+void exact_values(int)
+{
+    enter_exact_values();
+    time_place();
+    pass.frame_update_level = 2;
+}
+
 void load_slot(int key) { load_settings_file(slot_of_load_key(key)); }
 
 void quit(int)
@@ -810,6 +818,7 @@ const command_binding command_table[] = {
     {key::END, modifier},
     {key::BACKSPACE, undo},
     {'i', start_state},
+    {key::ENTER, exact_values, true},
     {'I', default_state},
     {'!', load_slot},
     {'@', load_slot},

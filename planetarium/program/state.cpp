@@ -10,6 +10,7 @@ program_state prog;
 buffer_state buffers;
 catalogue_storage catalogue_memory;
 display_state disp;
+extra_objects_state extras;
 point16 text_cursor;
 point16 line_end;
 sky_time sky;
@@ -46,6 +47,7 @@ void reset_state()
     buffers = buffer_state{};
     catalogue_memory = catalogue_storage{};
     disp = display_state{};
+    extras = extra_objects_state{};
     text_cursor = point16{};
     line_end = point16{};
     sky = sky_time{};

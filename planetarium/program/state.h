@@ -373,6 +373,17 @@ struct star_page_state {
 };
 extern star_page_state star_page;
 
+// ---- extra objects ---------------------------------------------------------
+// The user's objects, read once at start from "halvorin.ext".
+constexpr int EXTRA_MAX = 10;
+constexpr int EXTRA_NAME_BYTES = 30;  // 29 characters and the terminator
+struct extra_objects_state {
+    std::uint8_t extra_count = 0;  // objects read, 0..EXTRA_MAX
+    char extra_names[EXTRA_MAX][EXTRA_NAME_BYTES] = {};
+    star_point extra_points[EXTRA_MAX] = {};  // the objects' directions
+};
+extern extra_objects_state extras;
+
 // ---- packed settings -------------------------------------------------------
 constexpr int SETTINGS_RECORD_BYTES = 113;
 using settings_bytes = std::array<std::uint8_t, SETTINGS_RECORD_BYTES>;

@@ -34,3 +34,14 @@ inline star_point star_point_from_ra_dec_deg(double a_deg, double d_deg)
 {
     return star_point_from_ra_dec(a_deg * star_point_deg_to_rad, d_deg * star_point_deg_to_rad);
 }
+
+// The direction of right ascension a (hours) and declination d (degrees)
+// with each component times 32760 truncated, as typed and listed places
+// are stored.
+inline star_point star_point_truncated_from_ra_dec(double a_hours, double d_deg)
+{
+    const double a = 15.0 * a_hours * star_point_deg_to_rad, d = d_deg * star_point_deg_to_rad;
+    return {static_cast<std::int16_t>(std::cos(d) * std::cos(a) * star_point_scale),
+            static_cast<std::int16_t>(std::cos(d) * std::sin(a) * star_point_scale),
+            static_cast<std::int16_t>(std::sin(d) * star_point_scale)};
+}

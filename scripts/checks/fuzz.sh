@@ -19,8 +19,9 @@ for t in "${targets[@]}"; do
   [[ -n "$exe" ]] || { echo "fuzz: FAIL: $t not built" >&2; exit 1; }
   corpus="$(mktemp -d)"
   # Seed inputs, when the target has some, beside its source.
-  seeds="$root/platform/fuzz/${t#fuzz_}.corpus"
-  [[ -d "$seeds" ]] && cp "$seeds"/* "$corpus"/
+  for seeds in "$root"/*/fuzz/"${t#fuzz_}".corpus; do
+    [[ -d "$seeds" ]] && cp "$seeds"/* "$corpus"/
+  done
   echo "fuzz: $t, $runs inputs"
   if ! "$exe" -runs="$runs" -max_len=65536 -timeout=10 "$corpus" >"$build/$t.log" 2>&1; then
     tail -n 40 "$build/$t.log" >&2

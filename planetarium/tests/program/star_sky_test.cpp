@@ -2,6 +2,7 @@
 // settings slot file named on the command line: the bright stars appear
 // where an independent reckoning of their altitude and azimuth puts them.
 #include "planetarium/program/program.h"
+#include "planetarium/tests/support/sky_runs.h"
 #include "planetarium/tests/support/work_folder.h"
 
 #include "planetarium/data/star_names.h"
@@ -30,137 +31,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double deg = 3.14159265358979323846 / 180.0;
-
-// J2000 places from the star atlases, right ascension in hours. Each stands
-// apart from other bright stars, so its glyph is alone in the box searched.
-struct catalogue_star {
-    const char* name;
-    double ra_h, dec_deg;
-};
-constexpr catalogue_star named_stars[] = {
-    {"Sirius", 6.0 + 45.0 / 60 + 8.92 / 3600, -(16.0 + 42.0 / 60 + 58.0 / 3600)},
-    {"Rigel", 5.0 + 14.0 / 60 + 32.27 / 3600, -(8.0 + 12.0 / 60 + 5.9 / 3600)},
-    {"Procyon", 7.0 + 39.0 / 60 + 18.12 / 3600, 5.0 + 13.0 / 60 + 30.0 / 3600},
-    {"Betelgeuse", 5.0 + 55.0 / 60 + 10.31 / 3600, 7.0 + 24.0 / 60 + 25.4 / 3600},
-    {"Aldebaran", 4.0 + 35.0 / 60 + 55.24 / 3600, 16.0 + 30.0 / 60 + 33.5 / 3600},
-    {"Bellatrix", 5.0 + 25.0 / 60 + 7.86 / 3600, 6.0 + 20.0 / 60 + 58.9 / 3600},
-    {"Pollux", 7.0 + 45.0 / 60 + 18.95 / 3600, 28.0 + 1.0 / 60 + 34.3 / 3600},
-    {"Adhara", 6.0 + 58.0 / 60 + 37.55 / 3600, -(28.0 + 58.0 / 60 + 19.5 / 3600)},
-};
+using namespace sky_runs;
 
 // The place and moment: the first place of the table (New York, 40.75 N,
 // 74.0 W, five hours behind Greenwich), 2000 February 15, 21:00 local time
 // without daylight saving (February 16, 02:00 UT), looking south 30 degrees
 // up at zoom 10.
-constexpr double latitude = 40.75, longitude_west = 74.0, zone_hours = 5.0;
-constexpr int year = 2000, month = 2, day = 15, hour = 21;
-constexpr double view_azimuth = 180.0, view_elevation = 30.0, zoom = 10.0;
+constexpr sky_moment moment = {40.75, 74.0, 5.0, 2000, 2, 15, 21, 0, 180.0, 30.0, 10.0};
 
-viewing_state fixture_state()
-{
-    viewing_state s;
-    s.year = year;
-    s.month = month - 1;
-    s.day = day - 1;
-    s.hour = hour;
-    s.minute = 0.0f;
-    s.location_index = 0;
-    s.location_from_table = 1;
-    s.dst_on = 0;
-    s.direction = static_cast<float>(view_azimuth);
-    s.elevation = static_cast<float>(view_elevation);
-    s.zoom = static_cast<float>(zoom);
-    s.star_level = 35;
-    // Nothing else on the sky: only the stars.
-    s.con_labels_on = s.star_labels_on = s.ecliptic_on = s.ra_dec_on = s.con_lines_on = 0;
-    s.params_on = s.help_on = s.horizon_on = s.milky_way_on = s.planets_on = s.messier_on = 0;
-    s.guidelines_on = s.circles_on = s.outline_mode = s.cursor_mode = 0;
-    return s;
-}
-
-// Greenwich mean sidereal time (hours) of a UT moment, from the Julian date.
-double gmst_hours(int y, int m, int d, double ut_hours)
-{
-    if (m <= 2) {
-        y -= 1;
-        m += 12;
-    }
-    const int a = y / 100, b = 2 - a + a / 4;
-    const double jd = std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + d + b -
-                      1524.5 + ut_hours / 24.0;
-    const double t = (jd - 2451545.0) / 36525.0;
-    double g = 280.46061837 + 360.98564736629 * (jd - 2451545.0) + 0.000387933 * t * t;
-    g = std::fmod(g, 360.0);
-    if (g < 0)
-        g += 360.0;
-    return g / 15.0;
-}
-
-struct enu {
-    double e, n, u;
-};
-enu horizon_vector(const catalogue_star& s)
-{
-    const double lst = gmst_hours(year, month, day, hour + zone_hours) - longitude_west / 15.0;
-    const double h = (lst - s.ra_h) * 15.0 * deg, dec = s.dec_deg * deg, lat = latitude * deg;
-    const double alt =
-        std::asin(std::sin(dec) * std::sin(lat) + std::cos(dec) * std::cos(lat) * std::cos(h));
-    const double az =
-        std::atan2(-std::cos(dec) * std::sin(h),
-                   std::sin(dec) * std::cos(lat) - std::cos(dec) * std::sin(lat) * std::cos(h));
-    return {std::cos(alt) * std::sin(az), std::cos(alt) * std::cos(az), std::sin(alt)};
-}
-
-double dot(enu a, enu b) { return a.e * b.e + a.n * b.n + a.u * b.u; }
-
-struct screen_pos {
-    double x, y;
-};
-// The perspective law of the star plotters in real numbers: depth 16376
-// cos(angle from the centre), scale 16383 + (16383 - depth)^2 / 32768, and
-// screen components scaled by zoom x 480 (vertically also by the screen's
-// pixel aspect) times 32760 / 2^16, then by the scale / 2^17.
-screen_pos predicted(const catalogue_star& s, std::uint8_t kind)
-{
-    const double az = view_azimuth * deg, el = view_elevation * deg;
-    const enu c = {std::cos(el) * std::sin(az), std::cos(el) * std::cos(az), std::sin(el)};
-    const enu up = {-std::sin(el) * std::sin(az), -std::sin(el) * std::cos(az), std::cos(el)};
-    const enu right = {c.n * up.u - c.u * up.n, c.u * up.e - c.e * up.u, c.e * up.n - c.n * up.e};
-    const enu h = horizon_vector(s);
-    const double depth = 16376.0 * dot(c, h);
-    const double scale = 16383.0 + (16383.0 - depth) * (16383.0 - depth) / 32768.0;
-    const double sx = zoom * 480.0;
-    const double sy = kind == SCREEN_EGA ? sx / 1.37 : sx;
-    const display_geometry& g = geometry_of(kind);
-    const double X = dot(right, h) * sx * 32760.0 / 65536.0,
-                 Y = -dot(up, h) * sy * 32760.0 / 65536.0;
-    return {g.centre_x + X * scale / 131072.0 - g.window_x,
-            g.centre_y + Y * scale / 131072.0 - g.window_y};
-}
-
-int star_number(const char* name)
-{
-    for (int i = 1; i < star_name_pointer_count; ++i)
-        if (std::strcmp(star_name_pointers[i], name) == 0)
-            return i - 1;
-    return -1;
-}
-
-// Where the ink of a star's glyph lies relative to the star.
-screen_pos glyph_ink_offset(int code)
-{
-    double sx = 0, sy = 0;
-    int n = 0;
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-            if (big_font[static_cast<std::size_t>(8 * code + r)] & (0x80 >> c)) {
-                sx += c;
-                sy += r;
-                ++n;
-            }
-    return {sx / n - 4.0, sy / n - 4.0};
-}
+viewing_state fixture_state() { return stars_only_state(moment); }
 
 class star_sky_run : public in_work_folder {
 protected:
@@ -169,30 +48,7 @@ protected:
     host_frame run_frame(const char* kind_letter, const char* adapter,
                          const viewing_state& state = fixture_state())
     {
-        settings_bytes bytes{};
-        encode_settings(state, bytes);
-        std::ofstream(dir / "HALVORIN.CF3", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        std::ofstream(dir / "input.txt") << "12000 key q\n";
-        for (const char* v : {"PCHOST_MONO", "PCHOST_TEXTMODE", "PCHOST_MEMORY",
-                              "PCHOST_SCREENSHOT", "PCHOST_CHIPSET"})
-            unsetenv(v);
-        setenv("PCHOST_BACKEND", "headless", 1);
-        setenv("PCHOST_ADAPTER", adapter, 1);
-        setenv("PCHOST_SCRIPT", (dir / "input.txt").c_str(), 1);
-        host_frame last;
-        host_set_frame_hook([&last](const host_frame& f) {
-            if (bios_get_video_mode().mode != 3)
-                last = f;
-        });
-        std::string a0 = "halvorin", a1 = kind_letter, a2 = "3";
-        char* argv[] = {a0.data(), a1.data(), a2.data()};
-        testing::internal::CaptureStdout();
-        pc_run(3, argv, halvorin_main);
-        testing::internal::GetCapturedStdout();
-        host_set_frame_hook(nullptr);
-        return last;
+        return run_with_slot(dir, kind_letter, adapter, state, "12000 key q\n");
     }
 };
 
@@ -212,10 +68,9 @@ TEST_F(star_sky_run, BrightStarsStandWhereTheirAltitudeAndAzimuthPutThem)
         ASSERT_EQ(f.width, k.width);
         ASSERT_EQ(f.height, k.height);
         EXPECT_EQ(disp.screen_kind, k.kind);
-        ASSERT_FLOAT_EQ(vs.latitude, latitude);
-        ASSERT_FLOAT_EQ(vs.longitude, longitude_west);
-        ASSERT_FLOAT_EQ(run.time_zone, zone_hours);
-        const std::uint8_t sky = f.pixels[0];
+        ASSERT_FLOAT_EQ(vs.latitude, moment.latitude);
+        ASSERT_FLOAT_EQ(vs.longitude, moment.longitude_west);
+        ASSERT_FLOAT_EQ(run.time_zone, moment.zone_hours);
         const star_classes classes = classify_stars(vs.star_brightness, run.stars_shown);
         int checked = 0;
         for (const catalogue_star& s : named_stars) {
@@ -227,37 +82,18 @@ TEST_F(star_sky_run, BrightStarsStandWhereTheirAltitudeAndAzimuthPutThem)
                 if (n >= classes.first[c] && n < classes.first[c] + classes.count[c])
                     cls = c;
             ASSERT_GE(cls, 7) << "a glyph star";
-            const screen_pos p = predicted(s, k.kind);
+            const screen_pos p = predicted(s.ra_h, s.dec_deg, moment, k.kind);
             if (p.x < 8 || p.y < 8 || p.x > f.width - 8 || p.y > f.height - 8)
                 continue;
             // The ink of the glyph: the commonest colour in a box around the
             // prediction, and the centre of its pixels.
-            std::map<int, int> colours;
-            const int x0 = static_cast<int>(p.x) - 6, y0 = static_cast<int>(p.y) - 6;
-            auto at = [&](int x, int y) {
-                return f.pixels[static_cast<std::size_t>(y * f.width + x)];
-            };
-            for (int y = y0; y <= y0 + 12; ++y)
-                for (int x = x0; x <= x0 + 12; ++x)
-                    if (at(x, y) != sky)
-                        ++colours[at(x, y)];
-            ASSERT_FALSE(colours.empty()) << "nothing drawn near " << p.x << "," << p.y;
-            int ink = colours.begin()->first;
-            for (auto [c, count] : colours)
-                if (count > colours[ink])
-                    ink = c;
-            double sx = 0, sy = 0;
-            int count = 0;
-            for (int y = y0; y <= y0 + 12; ++y)
-                for (int x = x0; x <= x0 + 12; ++x)
-                    if (at(x, y) == ink) {
-                        sx += x;
-                        sy += y;
-                        ++count;
-                    }
+            screen_pos centre{};
+            int ink = 0;
+            ASSERT_TRUE(ink_centre(f, p, centre, ink))
+                << "nothing drawn near " << p.x << "," << p.y;
             const screen_pos off = glyph_ink_offset(star_glyphs[cls]);
-            EXPECT_NEAR(sx / count - off.x, p.x, 2.0);
-            EXPECT_NEAR(sy / count - off.y, p.y, 2.0);
+            EXPECT_NEAR(centre.x - off.x, p.x, 2.0);
+            EXPECT_NEAR(centre.y - off.y, p.y, 2.0);
             ++checked;
         }
         EXPECT_GE(checked, 6);

@@ -33,4 +33,21 @@ TEST(StarPoint, FromRightAscensionAndDeclination)
     }
 }
 
+// Typed and listed places are truncated, not rounded: 16379.99... stays
+// 16379, 31643.7 stays 31643.
+TEST(StarPoint, TruncatedFromHoursAndDegrees)
+{
+    struct row {
+        double ra_hours, dec;
+        int x, y, z;
+    };
+    for (const row& r : {row{0, 90, 0, 0, 32760}, row{6, 0, 0, 32760, 0}, row{1, 0, 31643, 8478, 0},
+                         row{3, 30, 20061, 20061, 16379}, row{12, -45, -23164, 0, -23164}}) {
+        const star_point p = star_point_truncated_from_ra_dec(r.ra_hours, r.dec);
+        EXPECT_EQ(p.x, r.x) << r.ra_hours << " " << r.dec;
+        EXPECT_EQ(p.y, r.y) << r.ra_hours << " " << r.dec;
+        EXPECT_EQ(p.z, r.z) << r.ra_hours << " " << r.dec;
+    }
+}
+
 }  // namespace
