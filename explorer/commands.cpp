@@ -5,6 +5,7 @@
 #include "explorer/exploring.h"
 #include "explorer/flights.h"
 #include "explorer/frame.h"
+#include "explorer/key_codes.h"
 #include "explorer/mouse_actions.h"
 #include "explorer/mouse_driver.h"
 #include "explorer/near_stars.h"
@@ -27,30 +28,6 @@ constexpr int reverse_steps = 36;
 constexpr std::uint8_t titles_level_max = 14;
 constexpr std::uint8_t palette_first = 1, palette_last = 5;
 constexpr double fly_out_far_ly = 25000.0, fly_out_near_ly = 10000.0;
-
-// Key codes of the extended keys.
-enum : std::int16_t {
-    key_shift_tab = 271,
-    key_f1 = 315,
-    key_f10 = 324,
-    key_home = 327,
-    key_up = 328,
-    key_pgup = 329,
-    key_left = 331,
-    key_right = 333,
-    key_end = 335,
-    key_down = 336,
-    key_pgdn = 337,
-    key_ins = 338,
-    key_ctrl_left = 371,
-    key_ctrl_right = 372,
-    key_ctrl_up = 397,
-    key_ctrl_down = 401,
-    key_alt_up = 408,
-    key_alt_left = 411,
-    key_alt_right = 413,
-    key_alt_down = 416,
-};
 
 void clears_key() { cmd.key_redraw = 0; }
 void clears_both()

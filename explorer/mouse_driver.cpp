@@ -1,6 +1,7 @@
 // Mouse driver layer over interrupt 33h.
 #include "explorer/mouse_driver.h"
 
+#include "explorer/key_codes.h"
 #include "explorer/state.h"
 #include "platform/pc/mouse.h"
 
@@ -43,8 +44,6 @@ const std::uint16_t pointer_masks[32] = {
 
 namespace {
 
-constexpr std::int16_t key_enter = 13;
-constexpr std::int16_t key_left = 331, key_right = 333, key_up = 328, key_down = 336;
 constexpr std::int16_t across_mickeys = 40;
 constexpr std::int16_t up_down_mickeys = 5;
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "explorer/commands.h"
+#include "explorer/key_codes.h"
 #include "explorer/mouse_driver.h"
 #include "explorer/star_catalogue.h"
 #include "explorer/state.h"
@@ -12,19 +13,6 @@
 #include "platform/pc/keyboard.h"
 
 namespace {
-
-enum : std::int16_t {
-    key_enter = 13,
-    key_esc = 27,
-    key_home = 327,
-    key_up = 328,
-    key_pgup = 329,
-    key_left = 331,
-    key_right = 333,
-    key_end = 335,
-    key_down = 336,
-    key_pgdn = 337,
-};
 
 constexpr std::int16_t column_width = 128;  // 16 cells of the large font
 constexpr std::int16_t row_height = 8;
