@@ -3,6 +3,7 @@
 // independent projection of the catalogue; a key ends it early and goes no
 // further; the lines stand centred on their drawn width; the 8086 form
 // has no opening.
+#include "explorer/frame.h"
 #include "explorer/opening.h"
 #include "explorer/star_catalogue.h"
 #include "explorer/startup.h"
@@ -208,6 +209,43 @@ TEST(Opening, The8086FormHasNone)
     ASSERT_FALSE(r.frame_y_ly.empty());
     for (double y : r.frame_y_ly)
         EXPECT_DOUBLE_EQ(y, -au_in_ly);
+}
+
+}  // namespace
+
+namespace {
+
+// Colour numbers of 8 and above need the fourth plane.
+bool uses_fourth_plane(const host_frame& f)
+{
+    for (std::uint8_t p : f.pixels)
+        if (p >= 8)
+            return true;
+    return false;
+}
+
+TEST(Opening, OnSixteenColourVgaItsFramesShowThreePlanes)
+{
+    test_power_on_scripted("vga", "0 text a\n", false);
+    reset_explorer_state();
+    allocate_work_memory();
+    clear_planes();
+    setup_vga();
+    present_frame();
+    std::vector<bool> fourth;
+    host_set_frame_hook([&fourth](const host_frame& f) { fourth.push_back(uses_fourth_plane(f)); });
+    // Whatever the fourth plane holds stays off the screen until the opening ends.
+    std::memset(work.off_screen_planes[3], 0xFF, plane_bytes);
+    play_opening();
+    host_set_frame_hook(nullptr);
+    // The fly-in frame was shown; the first ordinary frame, on screen now,
+    // copies all four planes.
+    ASSERT_FALSE(fourth.empty());
+    EXPECT_FALSE(fourth[0]);
+    EXPECT_TRUE(uses_fourth_plane(test_scanout()));
+    EXPECT_EQ(prog.display_kind, 1);
+    test_power_off();
+    reset_explorer_state();
 }
 
 }  // namespace
