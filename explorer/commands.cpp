@@ -253,11 +253,8 @@ void toggle_auto_flight()
         cmd.auto_flight = static_cast<std::int16_t>(1 - cmd.auto_flight);
         reset_ahead_flags();
         update_after_move();
-        if (cmd.auto_flight == 0) {
-            for (void (*line)() : {draw_sun_line, draw_nearest_line, draw_near2_line,
-                                   draw_near3_line, draw_near4_line})
-                rewrite_on_screen(line);
-        }
+        if (cmd.auto_flight == 0)
+            rewrite_distance_lines();
     }
     clears_both();
 }

@@ -10,6 +10,7 @@
 #include "explorer/status_lines.h"
 #include "explorer/titles.h"
 #include "explorer/video.h"
+#include "platform/pc/pc.h"
 
 void frame_view_update_draw()
 {
@@ -89,4 +90,5 @@ void present_frame()
     }
     show_pointer_if_enabled();
     prog.pointer_already_hidden = 0;
+    pc_frame_done();
 }

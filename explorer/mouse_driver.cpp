@@ -47,15 +47,13 @@ namespace {
 constexpr std::int16_t across_mickeys = 40;
 constexpr std::int16_t up_down_mickeys = 5;
 
-// A press counts once the button is up again. Closing the window ends the
-// wait, since no release may ever come.
+}  // namespace
+
 void wait_for_release(std::int16_t button)
 {
     while (button_releases(button) == 0 && cmd.window_closed == 0) {
     }
 }
-
-}  // namespace
 
 void init_mouse()
 {

@@ -14,6 +14,9 @@ void read_mouse(std::int16_t& x, std::int16_t& y, std::int16_t& buttons);
 void move_pointer(std::int16_t x, std::int16_t y);
 std::int16_t button_presses(std::int16_t button);  // since the last call (0 left, 1 right)
 std::int16_t button_releases(std::int16_t button);
+// Until the button is up again; closing the window ends the wait, since no
+// release may ever come.
+void wait_for_release(std::int16_t button);
 void show_pointer();
 void hide_pointer();
 // Enter (13) for a click once released, the arrow keys for enough motion

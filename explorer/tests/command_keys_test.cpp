@@ -289,18 +289,19 @@ TEST(CommandKeys, OnlyKeysThatChangeSomethingDrawAFrame)
         bool frame;
     };
     const Case cases[] = {
-        {"keys without a command", "200 text z\n300 text j\n400 key f11\n", false},
-        {"a flight reversal", "200 text ,\n", false},
-        {"Backspace", "200 key backspace\n", true},
-        {"a digit", "200 text 5\n", true},
-        {"a continuous roll", "200 text C\n300 text c\n", true},
+        {"keys without a command", "1000 text z\n1100 text j\n1200 key f11\n", false},
+        {"a flight reversal", "1000 text ,\n", false},
+        {"Backspace", "1000 key backspace\n", true},
+        {"a digit", "1000 text 5\n", true},
+        {"a continuous roll", "1000 text C\n1100 text c\n", true},
     };
+    // Start-up has shown its frames well before the first key.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const run_result r = run(std::string(c.script) + "600 close\n");
+        const run_result r = run(std::string(c.script) + "1400 close\n");
         bool drawn = false;
         for (const frame_record& f : r.frames)
-            drawn |= f.ms >= 200;
+            drawn |= f.ms >= 1000;
         EXPECT_EQ(drawn, c.frame);
     }
 }

@@ -255,14 +255,16 @@ TEST_F(Commands, MotionPairsAndSingleSteps)
              EXPECT_EQ(viewer.viewer_frame.forward.y, -1.0);
              EXPECT_EQ(work.distance_squared[0], 4u);
          }},
-        {"X mirrors first", 'X', [] { viewer.viewer_position.y = -3 * one_ly; },
+        {"X mirrors first, then flies out on that side", 'X',
+         [] { viewer.viewer_position.y = -3 * one_ly; },
          [] {
-             expect_position(0, 3, 0);
+             expect_position(0, 25000, 0);
              EXPECT_EQ(viewer.viewer_frame.forward.y, -1.0);
              EXPECT_EQ(viewer.viewer_frame.right.x, -1.0);
          }},
+        // Stepped back an au along -forward, the line out is the -y axis.
         {"x at the Sun steps back an au first", 'x', none_fn(),
-         [] { EXPECT_DOUBLE_EQ(viewer.viewer_position.y, -one_au); }},
+         [] { expect_position(0, -25000, 0); }},
     };
     run_cases(cases);
 }

@@ -175,6 +175,12 @@ const host_options& pc_options() { return the_machine.options; }
 
 void pc_set_close_handler(void (*handler)()) { the_machine.close_handler = handler; }
 
+void pc_frame_done()
+{
+    poll();
+    host_present();
+}
+
 bool pc_cpu_is_386() { return the_machine.options.cpu != "8086"; }
 
 int pc_cpu_coprocessor_level() { return pc_cpu_is_386() ? 3 : 0; }

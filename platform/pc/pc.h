@@ -40,6 +40,11 @@ void pc_scanout(host_frame& frame);
 // program may give its own action, run at its next poll instead.
 void pc_set_close_handler(void (*handler)());
 
+// A program has finished a picture: the host shows it no sooner than a frame
+// interval after the last one (the headless host moves its clock there), so
+// animations drawn in a loop run at the host's pace.
+void pc_frame_done();
+
 // Processor facts the programs test for (PCHOST_CPU).
 bool pc_cpu_is_386();            // a 386 or later
 int pc_cpu_coprocessor_level();  // 0 none, 3 a 387
