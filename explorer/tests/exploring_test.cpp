@@ -39,8 +39,8 @@ protected:
         set_step_parameters();  // Fast: legs of 10 frames
         tour.exploring = 1;
         tour.explore_mode = mode;
-        const dvec3 d = mode == 0 ? viewer.viewer_frame.forward
-                                  : dvec3_negated(viewer.viewer_frame.forward);
+        const dvec3 d =
+            mode == 0 ? viewer.viewer_frame.forward : dvec3_negated(viewer.viewer_frame.forward);
         viewer.explore_direction = dpoint3_make(d.x, d.y, d.z);
         viewer.explore_origin = viewer.viewer_position;
         tour.explore_radius = 0.0;

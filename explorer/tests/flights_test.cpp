@@ -197,8 +197,7 @@ TEST_F(Flights, GotoStarEndsOneAuShortAlongTheViewAxis)
         const dpoint3 star = dpoint3_make(catalogue.x[c.star] / catalogue_position_divisor,
                                           catalogue.y[c.star] / catalogue_position_divisor,
                                           catalogue.z[c.star] / catalogue_position_divisor);
-        const int frames =
-            frames_during([&] { goto_star(c.star, cmd.step_parameters.fly_steps); });
+        const int frames = frames_during([&] { goto_star(c.star, cmd.step_parameters.fly_steps); });
         EXPECT_EQ(frames, c.frames);
         EXPECT_NEAR(viewer.viewer_position.x, star.x, 1e-12 * one_ly);
         EXPECT_NEAR(viewer.viewer_position.y, star.y - one_au, 1e-12 * one_ly);

@@ -21,8 +21,7 @@
 
 namespace {
 
-constexpr std::int16_t key_left = 331, key_right = 333, key_up = 328, key_down = 336,
-                       key_ins = 338;
+constexpr std::int16_t key_left = 331, key_right = 333, key_up = 328, key_down = 336, key_ins = 338;
 
 class MouseActions : public testing::Test {
 protected:
@@ -175,19 +174,31 @@ TEST_F(MouseActions, ClickKindsAndTheirDoubleClickWindows)
         std::int16_t kinds[2];
     };
     const Case cases[] = {
-        {"left twice within 175 ms", "100 down left\n120 up left\n250 down left\n260 up left\n", 0,
+        {"left twice within 175 ms",
+         "100 down left\n120 up left\n250 down left\n260 up left\n",
+         0,
          {click_left_double, click_none}},
-        {"left twice 200 ms apart", "100 down left\n120 up left\n320 down left\n330 up left\n", 0,
+        {"left twice 200 ms apart",
+         "100 down left\n120 up left\n320 down left\n330 up left\n",
+         0,
          {click_left, click_left}},
-        {"right twice within 250 ms", "100 down right\n120 up right\n320 down right\n330 up right\n",
-         0, {click_right_double, click_none}},
-        {"right twice 300 ms apart", "100 down right\n120 up right\n420 down right\n430 up right\n",
-         0, {click_right, click_right}},
-        {"a held button counts when it comes up", "100 down left\n900 up left\n", 0,
+        {"right twice within 250 ms",
+         "100 down right\n120 up right\n320 down right\n330 up right\n",
+         0,
+         {click_right_double, click_none}},
+        {"right twice 300 ms apart",
+         "100 down right\n120 up right\n420 down right\n430 up right\n",
+         0,
+         {click_right, click_right}},
+        {"a held button counts when it comes up",
+         "100 down left\n900 up left\n",
+         0,
          {click_left, click_none}},
-        {"in automatic flight no double click", "100 down left\n110 up left\n130 down left\n140 up "
-                                                "left\n",
-         1, {click_left, click_left}},
+        {"in automatic flight no double click",
+         "100 down left\n110 up left\n130 down left\n140 up "
+         "left\n",
+         1,
+         {click_left, click_left}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,9 +295,9 @@ TEST_F(MouseActions, DoubleClickOnEmptySkyFliesToTheFarCrossingOfTheSphere)
         pointer_direction(320, 240);  // the ray is the view axis
         const dvec3 u = dvec3_unit_of(-from.x, 1 - from.y, -from.z);
         const double nearest_s = -dpoint3_dot(from, u) * ly_per_unit;
-        const double nearest_d = std::sqrt(std::max(
-            0.0, dvec3_length(from) * dvec3_length(from) * ly_per_unit * ly_per_unit -
-                     nearest_s * nearest_s));
+        const double nearest_d = std::sqrt(
+            std::max(0.0, dvec3_length(from) * dvec3_length(from) * ly_per_unit * ly_per_unit -
+                              nearest_s * nearest_s));
         double s_min = c.s_min_ly, s_max = c.s_max_ly;
         if (nearest_d > 10000) {
             s_min = s_max = inward_result(nearest_s) - 1111.11;
