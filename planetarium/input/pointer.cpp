@@ -149,10 +149,14 @@ void reset_mouse()
                        static_cast<std::uint16_t>(disp.screen_centre_y));
 }
 
+// The driver is told too, so the host's pointer (the one the user moves)
+// stays on the cross.
 void set_mouse_position(std::uint16_t x, std::uint16_t y)
 {
     pointer.x = x;
     pointer.y = y;
+    if (run.have_mouse)
+        mouse_set_position(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
 }
 
 screen_point accumulate_mouse_motion()
@@ -162,8 +166,16 @@ screen_point accumulate_mouse_motion()
     mouse_read_motion(pointer.last_motion.dx, pointer.last_motion.dy);
     const screen_point& limit =
         pointer_limits[disp.screen_kind <= SCREEN_HERCULES ? disp.screen_kind : 0];
-    pointer.x = moved_coordinate(pointer.x, pointer.last_motion.dx, limit.x);
-    pointer.y = moved_coordinate(pointer.y, pointer.last_motion.dy, limit.y);
+    const std::uint16_t x = moved_coordinate(pointer.x, pointer.last_motion.dx, limit.x);
+    const std::uint16_t y = moved_coordinate(pointer.y, pointer.last_motion.dy, limit.y);
+    // Held at a limit: the driver's pointer is held there too, so motion back
+    // starts from the cross, not from where the host pointer went on to.
+    const bool held =
+        x != pointer.x + pointer.last_motion.dx || y != pointer.y + pointer.last_motion.dy;
+    pointer.x = x;
+    pointer.y = y;
+    if (held)
+        mouse_set_position(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
     return {pointer.x, pointer.y};
 }
 

@@ -26,6 +26,9 @@ public:
     virtual void idle() = 0;
     virtual void show(const host_frame&) {}
     virtual std::uint8_t modifiers() = 0;
+    // The emulated pointer was put at frame pixel (x, y): later motion counts
+    // from there.
+    virtual void warp_mouse(int, int) {}
     virtual void tone(int) {}
     virtual void silence() {}
 };

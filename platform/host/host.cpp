@@ -475,6 +475,14 @@ bool host_read_png(const std::string& path, host_frame& frame, std::string& erro
     return true;
 }
 
+// ---- mouse ----------------------------------------------------------------
+
+void host_warp_mouse(int x, int y)
+{
+    if (state().backend)
+        backend().warp_mouse(x, y);
+}
+
 // ---- sound ----------------------------------------------------------------
 
 void host_tone(int frequency_hz) { backend().tone(frequency_hz); }

@@ -74,6 +74,12 @@ struct host_event {
 // the emulated PC goes through here.
 std::vector<host_event> host_pump();
 
+// The emulated mouse driver put its pointer at frame pixel (x, y) (a reset,
+// a position set by the program): the host's own pointer goes there too, so
+// host and emulated pointer stay on the same pixel and a scripted move to a
+// pixel puts the emulated pointer on it.
+void host_warp_mouse(int x, int y);
+
 // An idle poll: nothing happened. A changed picture is shown here, no sooner
 // than 1/fps after the previous frame (that paces the programs); with nothing
 // changed the host sleeps a little (sdl) or moves the virtual clock on

@@ -48,6 +48,14 @@ std::uint16_t answer(std::uint16_t n)
     return n;
 }
 
+// The host's pointer follows the driver's wherever the driver puts it; text
+// modes have two frame rows per driver row.
+void warp_host_pointer(const mouse_driver& d)
+{
+    const bool text = the().mode->layout == mode_layout::text;
+    host_warp_mouse(d.x, text ? d.y * 2 : d.y);
+}
+
 }  // namespace
 
 namespace pc {
@@ -131,6 +139,7 @@ std::uint16_t mouse_reset(std::uint16_t* buttons)
     if (!m.mouse.installed)
         return 0;
     mouse_reset_state();
+    warp_host_pointer(m.mouse);
     m.dirty = true;
     return 0xFFFF;
 }
@@ -165,6 +174,7 @@ void mouse_set_position(std::int16_t x, std::int16_t y)
     if (mouse_driver* d = driver()) {
         d->x = clamp_to(x, screen_width());
         d->y = clamp_to(y, screen_height());
+        warp_host_pointer(*d);
         the().dirty = true;
     }
 }

@@ -13,9 +13,9 @@ using namespace pc_test;
 
 TEST_F(PcTest, PressReleaseAndMotionCountersClearOnRead)
 {
-    start(
-        options(),
-        "10 move 100 50\n20 down left\n30 up left\n40 down left\n50 down right\n60 move 130 40\n");
+    start(options(),
+          "10 move 100 50\n20 down left\n30 up left\n40 down left\n50 down right\n60 move 130 40\n"
+          "200 move 210 105\n");
     bios_set_video_mode(0x12);
     EXPECT_EQ(mouse_reset(), 0xFFFF);
     pit_delay_ms(100);
@@ -29,8 +29,8 @@ TEST_F(PcTest, PressReleaseAndMotionCountersClearOnRead)
     EXPECT_EQ(mouse_button_presses(1), 1);
     std::int16_t h = 0, v = 0;
     mouse_read_motion(h, v);
-    EXPECT_EQ(h, 130);  // from (0, 0) to (100, 50) to (130, 40)
-    EXPECT_EQ(v, 40);
+    EXPECT_EQ(h, -190);  // from the reset's (320, 240) to (100, 50) to (130, 40)
+    EXPECT_EQ(v, -200);
     mouse_read_motion(h, v);
     EXPECT_EQ(h, 0);
     EXPECT_EQ(v, 0);
@@ -39,6 +39,13 @@ TEST_F(PcTest, PressReleaseAndMotionCountersClearOnRead)
     EXPECT_EQ(x, 130);
     EXPECT_EQ(y, 40);
     EXPECT_EQ(buttons, 3);  // left and right held
+    // The host's pointer goes where the program puts the driver's: a move to
+    // a pixel counts from there.
+    mouse_set_position(200, 100);
+    pit_delay_ms(150);
+    mouse_read_motion(h, v);
+    EXPECT_EQ(h, 10);
+    EXPECT_EQ(v, 5);
 }
 
 TEST_F(PcTest, WithoutADriverEverythingAnswersZero)

@@ -19,6 +19,8 @@
 #include "planetarium/stars/catalogue.h"
 
 #include "planetarium/sky/sky_state.h"
+
+#include "planetarium/tests/support/inverse_projection.h"
 #include "planetarium/tests/support/machine_fixture.h"
 
 #include <cmath>
@@ -34,9 +36,9 @@ protected:
     int redraws = 0;
 
     // The state start-up leaves: clock, place, first drawing, undo copies.
-    void ready(const std::string& script)
+    void ready(const std::string& script, const screen_kind_case& kind = screen_kind_cases[0])
     {
-        start_screen(screen_kind_cases[0], script);
+        start_screen(kind, script);
         sync_clock(1);
         select_location(static_cast<std::int16_t>(vs.location_index));
         run.stars_shown = star_count_table[vs.star_level];
@@ -340,6 +342,39 @@ TEST_F(dispatch_run, ALeftClickOnTheSkyCentresThatPoint)
     EXPECT_EQ(redraws, 1);
     // Within the half pixel the click was rounded to.
     EXPECT_GT(cos_to_view_centre(target), std::cos(0.2 * M_PI / 180));
+}
+
+// The pointer a script moves to a pixel is the program's pointer: a click
+// there centres the view on the direction drawn at that pixel, also after the
+// first aim has put the pointer back at the screen centre.
+TEST_F(dispatch_run, AClickWhereTheScriptMovedThePointerAimsAtThatPixel)
+{
+    for (const screen_kind_case& kind : screen_kind_cases) {
+        SCOPED_TRACE(kind.adapter);
+        const int w = kind.kind == SCREEN_SVGA ? 800 : kind.kind == SCREEN_HERCULES ? 720 : 640;
+        const int h = kind.kind == SCREEN_VGA    ? 480
+                      : kind.kind == SCREEN_SVGA ? 600
+                      : kind.kind == SCREEN_EGA  ? 350
+                      : kind.kind == SCREEN_CGA  ? 200
+                                                 : 348;
+        const int x1 = w / 2 - 90, y1 = h / 2 + h / 8, x2 = w / 2 + 70, y2 = h / 2 - h / 10;
+        ready("100 move " + std::to_string(x1) + " " + std::to_string(y1) +
+                  "\n150 down left\n160 up left\n1000 move " + std::to_string(x2) + " " +
+                  std::to_string(y2) + "\n1050 down left\n1060 up left\n",
+              kind);
+        vs.elevation = 40.0f;  // both points above the horizon
+        pass.frame_update_level = 2;
+        update_frames();
+        const double pixel = 1.0 / skytest::sky_radius_px();
+        const skytest::dir3 first =
+            skytest::direction_under(x1 + disp.window_x, y1 + disp.window_y);
+        passes_until(600);
+        EXPECT_LT(skytest::angle_between(first, frames.view_centre), pixel);
+        const skytest::dir3 second =
+            skytest::direction_under(x2 + disp.window_x, y2 + disp.window_y);
+        passes_until(1600);
+        EXPECT_LT(skytest::angle_between(second, frames.view_centre), pixel);
+    }
 }
 
 TEST_F(dispatch_run, ARightClickLocksTheViewOnThePointAsTimeRuns)

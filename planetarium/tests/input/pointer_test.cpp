@@ -108,7 +108,12 @@ TEST_F(pointer_run, CrossFollowsTheMouseAndHidingRestoresTheScreen)
 {
     for (const screen_kind_case& c : screen_kind_cases) {
         SCOPED_TRACE(c.adapter);
-        start_screen(c, "100 move 50 40\n300 move 80 20\n");
+        // The host's pointer starts where the driver's reset puts it, the
+        // screen centre; the moves are to screen pixels.
+        const int cx = screen_width(c.kind) / 2, cy = screen_height(c.kind) / 2;
+        start_screen(c, "100 move " + std::to_string(cx + 50) + " " + std::to_string(cy + 40) +
+                            "\n300 move " + std::to_string(cx + 80) + " " +
+                            std::to_string(cy + 20) + "\n");
         // A picture under the cross, and a white reference pixel that shows
         // the ink the cross should have.
         for (int y = 0; y < screen_height(c.kind); y += 3)
@@ -204,7 +209,7 @@ TEST_F(pointer_run, WithTheDriverMutedItsCountsAreLeftUntouched)
 {
     // A driver that the program takes as absent: its counters still hold
     // everything afterwards, so the program made no call that read them.
-    start_screen(screen_kind_cases[0], "100 move 50 40\n150 down left\n160 up left\n");
+    start_screen(screen_kind_cases[0], "100 move 370 280\n150 down left\n160 up left\n");
     reset_mouse();
     run.have_mouse = 0;
     run_until(200);

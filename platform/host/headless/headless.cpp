@@ -70,6 +70,12 @@ public:
 
     std::uint8_t modifiers() override { return mods_; }
 
+    void warp_mouse(int x, int y) override
+    {
+        mouse_x_ = x;
+        mouse_y_ = y;
+    }
+
 private:
     void deliver(host_event e, std::vector<host_event>& out)
     {

@@ -300,6 +300,23 @@ public:
 
     std::uint8_t modifiers() override { return pc_mods(SDL_GetModState()); }
 
+    // The window's pointer onto the middle of the emulated pixel, so that the
+    // motion event the warp makes maps back to that pixel.
+    void warp_mouse(int x, int y) override
+    {
+        mouse_x_ = x;
+        mouse_y_ = y;
+        if (!window_ || !renderer_ || !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS))
+            return;
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        const double px = dst_.x + (x + 0.5) * dst_.w / std::max(1, frame_w_);
+        const double py = dst_.y + (y + 0.5) * dst_.h / std::max(1, frame_h_);
+        SDL_WarpMouseInWindow(window_, static_cast<int>(px * ww / std::max(1, ow)),
+                              static_cast<int>(py * wh / std::max(1, oh)));
+    }
+
     void tone(int frequency_hz) override { frequency_.store(frequency_hz > 0 ? frequency_hz : 0); }
     void silence() override { frequency_.store(0); }
 
