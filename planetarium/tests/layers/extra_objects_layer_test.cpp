@@ -49,8 +49,11 @@ TEST_F(extra_objects_layer, SymbolsCentredOnTheObjectsAndNamesOnlyWithLabels)
         SCOPED_TRACE(static_cast<int>(labels));
         std::fill(bm.block.begin(), bm.block.end(), 0);
         vs.deep_sky_labels_on = labels;
-        draw_deep_sky();
-        EXPECT_EQ(glyphs.opaque, 1);
+        // The extra objects alone, transparent as the deep-sky layer draws
+        // them (its Messier marks stand close to these two).
+        glyphs.opaque = 0;
+        draw_extra_objects();
+        glyphs.opaque = 1;
         for (int i = 0; i < 2; ++i) {
             const point16 p = where(i);
             ASSERT_NE(p.y, REJECTED);

@@ -53,6 +53,24 @@ inline dir3 direction_under(double x, double y)
     return v;
 }
 
+// Where the window projection draws a direction (bitmap x, y, unrounded),
+// or false when it lies behind the view.
+inline bool forward_point(const dir3& v, double& x, double& y)
+{
+    const vec3 c = frames.view_centre, l = frames.view_left, u = frames.view_up;
+    const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    const double cos_a = (c.x * v[0] + c.y * v[1] + c.z * v[2]) / n;
+    if (cos_a <= 0)
+        return false;
+    const double k = vs.zoom > 65.0f ? 1.0 : 1.0 + std::pow(1.0 - cos_a, 2) / 2.0;
+    const double right = -(l.x * v[0] + l.y * v[1] + l.z * v[2]) / n;
+    const double down = -(u.x * v[0] + u.y * v[1] + u.z * v[2]) / n;
+    x = disp.centre_x + sky_radius_px() * k * right;
+    y = disp.centre_y + sky_radius_px() * k * down / row_factor();
+    return true;
+}
+inline dir3 dir_of(star_point p) { return {double(p.x), double(p.y), double(p.z)}; }
+
 // Angle in radians between a direction and a stored star point.
 inline double angle_between(const dir3& v, star_point p)
 {
