@@ -184,7 +184,7 @@ void draw_surface(SDL_Surface* surface)
         SDL_UnlockSurface(source);
     if (rgb)
         SDL_FreeSurface(rgb);
-    the().dirty = true;
+    pc::display_changed();
 }
 
 bool read_file(const char* path, std::vector<std::uint8_t>& data)

@@ -147,7 +147,6 @@ struct host_state {
     bool ever_presented = false;  // a frame has been shown
     std::uint64_t last_present_ms = 0;
     std::uint64_t last_scan_ms = 0;
-    bool last_scan_clean = false;
     struct sigaction old_sigint {};
     bool sigint_installed = false;
 };
@@ -197,18 +196,22 @@ bool scan(bool force)
     if (!s.scanout)
         return false;
     bool dirty = true;
+    s.frame.all_changed = true;
+    s.frame.changed.clear();
     s.scanout(s.frame, dirty);
     s.last_scan_ms = backend().now_ms();
-    s.last_scan_clean = !dirty;
     return dirty || force || !s.ever_presented;
 }
 
+// A frame that is due but changed nothing uses its slot and reaches the hook
+// (the programs and tests see every frame), but not the window.
 void show()
 {
     auto& s = state();
     s.last_present_ms = backend().now_ms();
+    if (!s.ever_presented || s.frame.all_changed || !s.frame.changed.empty())
+        backend().show(s.frame);
     s.presented = s.ever_presented = true;
-    backend().show(s.frame);
     if (s.hook)
         s.hook(s.frame);
 }

@@ -96,17 +96,29 @@ void host_delay_ms(std::uint32_t ms);  // pumps events while it waits
 
 // ---- display -----------------------------------------------------------
 
+struct host_rect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 // One picture of the emulated display: palette indices plus palette.
 struct host_frame {
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;  // width * height palette indices
     std::uint32_t palette[256] = {};   // 0xRRGGBB
+    // What differs from the picture scanned out before: everything when
+    // `all_changed`, else only the pixels inside `changed` (none: the picture
+    // is as it was, and the window is not touched).
+    bool all_changed = true;
+    std::vector<host_rect> changed;
 };
 
 // The emulated machine registers how the current display is scanned out.
 // The host calls it at idle polls and when a frame is due; it sets `dirty` to
-// say whether anything changed since the last call. Unchanged, it may leave
-// `frame` as it is (the host keeps it), so a quiet screen costs nothing.
+// say whether the program drew since the last call (a frame is due, which
+// paces the program). Before each call the host marks the whole frame
+// changed; a scan-out that knows better narrows that down, and may leave
+// pixels it did not change as they are (the host keeps the frame), so a
+// quiet screen costs nothing.
 using host_scanout_fn = std::function<void(host_frame& frame, bool& dirty)>;
 void host_set_scanout(host_scanout_fn fn);
 

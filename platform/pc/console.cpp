@@ -23,7 +23,7 @@ void sync_cursor()
     const unsigned at = m.cursor_row[0] * 80u + m.cursor_col[0];
     m.vga.crtc[0x0E] = static_cast<std::uint8_t>(at >> 8);
     m.vga.crtc[0x0F] = static_cast<std::uint8_t>(at & 0xFF);
-    m.dirty = true;
+    display_changed();
 }
 
 void scroll()

@@ -160,15 +160,7 @@ void pc_reset(const host_options& options)
     set_mode(*find_mode(mono_text ? 0x07 : 0x03), true);
     mouse_reset_state();
 
-    host_set_scanout([](host_frame& frame, bool& dirty) {
-        // An unchanged display keeps the host's last picture: scanning out
-        // costs milliseconds, and idle polls ask for it every frame.
-        dirty = the_machine.dirty || frame.pixels.empty();
-        if (!dirty)
-            return;
-        pc_scanout(frame);
-        the_machine.dirty = false;
-    });
+    host_set_scanout(scanout_changes);
 }
 
 const host_options& pc_options() { return the_machine.options; }

@@ -96,6 +96,25 @@ struct mouse_driver {
     std::uint16_t crt_page = 0;
 };
 
+// Rows [top, bottom) of the shown picture that may differ from the last
+// scan-out; none when top >= bottom.
+struct changed_rows {
+    static constexpr int all_rows = 1 << 20;
+    int top = 0, bottom = all_rows;
+    bool empty() const { return top >= bottom; }
+    void add(int first, int end);
+    void all() { *this = changed_rows{}; }
+    void clear() { top = bottom = 0; }
+};
+
+// The mouse driver's pointer as a scan-out drew it.
+struct pointer_look {
+    bool shown = false;
+    std::int16_t x = 0, y = 0, hot_x = 0, hot_y = 0;
+    std::array<std::uint16_t, 32> masks{};
+    bool operator==(const pointer_look&) const = default;
+};
+
 struct far_block {
     std::vector<std::uint8_t> storage;  // with room to align to 16
     std::uint32_t paragraphs = 0;
@@ -112,7 +131,12 @@ struct machine {
     key_buffer kbd;
     mouse_driver mouse;
     std::uint8_t text_attr = 0x07;  // console attribute
-    bool dirty = true;              // display changed since last scan-out
+    // The program drew since the last scan-out, so a frame is due (that
+    // paces it); what it drew changed these rows of the picture. Writes that
+    // leave the picture as it was count only for the first.
+    bool dirty = true;
+    changed_rows changed;
+    pointer_look scanned_pointer;
     // DOS
     int (*break_handler)() = nullptr;
     bool break_checking = false;
@@ -153,6 +177,17 @@ void mouse_reset_state();
 void mouse_event(const host_event& event);
 void mouse_overlay(std::vector<std::uint8_t>& colours, int width, int height,
                    std::uint8_t all_bits);
+void mouse_overlay_row(std::uint8_t* row, int y, int width, std::uint8_t all_bits);
+// Change tracking for the scan-out (scanout.cpp). display_changed: anything
+// may look different now (a mode, a palette, BIOS output). The others take
+// bytes that did change, at an address within a plane or linear memory.
+void display_changed();
+void plane_bytes_changed(std::uint32_t address, std::size_t count);
+void linear_bytes_changed(std::uint32_t address, std::size_t count);
+void legacy_bytes_changed();
+// The scan-out the machine registers with the host: only when drawn, and
+// only the rows that changed.
+void scanout_changes(host_frame& frame, bool& dirty);
 bool kbd_push(std::uint16_t word);
 int console_read_char(bool check_break);  // DOS-style: 0 then scan code for extended keys
 void lpt_close_all();

@@ -59,15 +59,21 @@ void mem_write8(std::uint16_t segment, std::uint16_t offset, std::uint8_t value)
     switch (locate(segment, offset, address)) {
         case region::vga:
             if (linear_mode()) {
-                m.vga.linear[address] = value;
                 m.dirty = true;
+                if (m.vga.linear[address] != value) {
+                    m.vga.linear[address] = value;
+                    linear_bytes_changed(address, 1);
+                }
             } else {
                 vga_write(address, value);
             }
             return;
         case region::legacy:
-            m.legacy.ram[address] = value;
             m.dirty = true;
+            if (m.legacy.ram[address] != value) {
+                m.legacy.ram[address] = value;
+                legacy_bytes_changed();
+            }
             return;
         default:
             return;
@@ -99,9 +105,13 @@ void mem_copy_to(std::uint16_t segment, std::uint16_t offset, const std::uint8_t
     const bool plain = v.gc[5] == 0 && v.gc[3] == 0 && v.gc[1] == 0 && v.gc[8] == 0xFF;
     if (plain && !linear_mode() && locate(segment, offset, address) == region::vga &&
         static_cast<std::size_t>(offset) + count <= 0x10000 && address + count <= 0x10000) {
-        for (int p = 0; p < 4; ++p)
-            if (v.seq[2] >> p & 1)
-                std::memcpy(m.vga.planes[p].data() + address, source, count);
+        for (int p = 0; p < 4; ++p) {
+            std::uint8_t* plane = m.vga.planes[p].data() + address;
+            if (v.seq[2] >> p & 1 && std::memcmp(plane, source, count) != 0) {
+                std::memcpy(plane, source, count);
+                plane_bytes_changed(address, count);
+            }
+        }
         m.dirty = true;
         return;
     }

@@ -108,25 +108,30 @@ void mouse_event(const host_event& e)
     }
 }
 
+void mouse_overlay_row(std::uint8_t* row, int y, int width, std::uint8_t all_bits)
+{
+    const mouse_driver& d = the().mouse;
+    const int r = y - (d.y - d.hot_y);
+    if (r < 0 || r >= 16)
+        return;
+    for (int c = 0; c < 16; ++c) {
+        const int x = d.x - d.hot_x + c;
+        if (x < 0 || x >= width)
+            continue;
+        const std::uint16_t bit = static_cast<std::uint16_t>(0x8000u >> c);
+        std::uint8_t& p = row[x];
+        if (!(d.masks[r] & bit))
+            p = 0;
+        if (d.masks[16 + r] & bit)
+            p ^= all_bits;
+    }
+}
+
 void mouse_overlay(std::vector<std::uint8_t>& colours, int width, int height, std::uint8_t all_bits)
 {
     const mouse_driver& d = the().mouse;
-    for (int r = 0; r < 16; ++r) {
-        const int y = d.y - d.hot_y + r;
-        if (y < 0 || y >= height)
-            continue;
-        for (int c = 0; c < 16; ++c) {
-            const int x = d.x - d.hot_x + c;
-            if (x < 0 || x >= width)
-                continue;
-            const std::uint16_t bit = static_cast<std::uint16_t>(0x8000u >> c);
-            std::uint8_t& p = colours[static_cast<std::size_t>(y) * width + x];
-            if (!(d.masks[r] & bit))
-                p = 0;
-            if (d.masks[16 + r] & bit)
-                p ^= all_bits;
-        }
-    }
+    for (int y = std::max(0, d.y - d.hot_y); y < std::min(height, d.y - d.hot_y + 16); ++y)
+        mouse_overlay_row(colours.data() + static_cast<std::size_t>(y) * width, y, width, all_bits);
 }
 
 }  // namespace pc

@@ -41,6 +41,18 @@ std::uint8_t alu(std::uint8_t data, std::uint8_t latch, int function)
     }
 }
 
+// A write to a register the picture depends on: the program drew (a frame is
+// due); the picture changed only if the value did.
+void set_shown(std::uint8_t& reg, std::uint8_t value)
+{
+    machine& m = the();
+    m.dirty = true;
+    if (reg != value) {
+        reg = value;
+        m.changed.all();
+    }
+}
+
 void set_hercules_display()
 {
     machine& m = the();
@@ -116,8 +128,10 @@ void vga_write(std::uint32_t address, std::uint8_t value)
         changed |= v.planes[p][address] != written;
         v.planes[p][address] = written;
     }
-    if (changed)
+    if (changed) {
         m.dirty = true;
+        plane_bytes_changed(address, 1);
+    }
 }
 
 void vga_reset_core()
@@ -218,8 +232,7 @@ void port_out8(std::uint16_t port, std::uint8_t value)
             if (!v.attr_flip) {
                 v.attr_index = value & 0x3F;
             } else if ((v.attr_index & 0x1F) < v.attr.size()) {
-                v.attr[v.attr_index & 0x1F] = value;
-                m.dirty = true;
+                set_shown(v.attr[v.attr_index & 0x1F], value);
             }
             v.attr_flip = !v.attr_flip;
             return;
@@ -232,10 +245,8 @@ void port_out8(std::uint16_t port, std::uint8_t value)
                 v.seq[v.seq_index] = value;
             return;
         case 0x3C6:
-            if (has_dac()) {
-                v.pel_mask = value;
-                m.dirty = true;
-            }
+            if (has_dac())
+                set_shown(v.pel_mask, value);
             return;
         case 0x3C7:
             if (has_dac()) {
@@ -252,12 +263,11 @@ void port_out8(std::uint16_t port, std::uint8_t value)
         case 0x3C9:
             if (!has_dac())
                 return;
-            v.dac[v.dac_write][v.dac_phase_w] = value & 0x3F;
+            set_shown(v.dac[v.dac_write][v.dac_phase_w], static_cast<std::uint8_t>(value & 0x3F));
             if (++v.dac_phase_w == 3) {
                 v.dac_phase_w = 0;
                 ++v.dac_write;
             }
-            m.dirty = true;
             return;
         case 0x3CE:
             if (ega)
@@ -273,16 +283,13 @@ void port_out8(std::uint16_t port, std::uint8_t value)
             return;
         case 0x3B5:
         case 0x3D5:
-            v.crtc[v.crtc_index] = value;
-            m.dirty = true;
+            set_shown(v.crtc[v.crtc_index], value);
             return;
         case 0x3D8:
-            m.legacy.cga_mode = value;
-            m.dirty = true;
+            set_shown(m.legacy.cga_mode, value);
             return;
         case 0x3D9:
-            m.legacy.cga_colour = value;
-            m.dirty = true;
+            set_shown(m.legacy.cga_colour, value);
             return;
         case 0x3BF:
             m.legacy.herc_config = value;
@@ -293,9 +300,8 @@ void port_out8(std::uint16_t port, std::uint8_t value)
                 mode &= static_cast<std::uint8_t>(~0x02);
             if (!(m.legacy.herc_config & 2))
                 mode &= static_cast<std::uint8_t>(~0x80);
-            m.legacy.herc_mode = mode;
+            set_shown(m.legacy.herc_mode, mode);
             set_hercules_display();
-            m.dirty = true;
             return;
         }
         default:

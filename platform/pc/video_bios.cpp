@@ -41,7 +41,7 @@ void sync_cursor()
     const unsigned at = m.cursor_row[0] * 80u + m.cursor_col[0];
     m.vga.crtc[0x0E] = static_cast<std::uint8_t>(at >> 8);
     m.vga.crtc[0x0F] = static_cast<std::uint8_t>(at & 0xFF);
-    m.dirty = true;
+    display_changed();
 }
 
 // Sets one pixel of the current graphics mode to a colour.
@@ -74,7 +74,7 @@ void put_pixel(int x, int y, std::uint8_t colour)
         default:
             break;
     }
-    m.dirty = true;
+    display_changed();
 }
 
 void draw_glyph(int column, int row, std::uint8_t ch, std::uint8_t colour)
@@ -133,7 +133,7 @@ void scroll_up()
                 break;
         }
     }
-    m.dirty = true;
+    display_changed();
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ void bios_select_page(std::uint8_t page)
         m.mode->layout == mode_layout::text ? page * page_bytes / 2 : page * page_bytes;
     m.vga.crtc[0x0C] = static_cast<std::uint8_t>(start >> 8);
     m.vga.crtc[0x0D] = static_cast<std::uint8_t>(start & 0xFF);
-    m.dirty = true;
+    display_changed();
 }
 
 bios_video_state bios_get_video_mode()
@@ -184,7 +184,7 @@ void bios_set_palette_register(std::uint8_t reg, std::uint8_t value)
         m.vga.attr[reg] = value & 0x3F;
     else if (reg == 0x11)
         m.vga.attr[0x11] = value;
-    m.dirty = true;
+    display_changed();
 }
 
 void bios_set_all_palette_registers(const std::uint8_t regs[17])
@@ -195,7 +195,7 @@ void bios_set_all_palette_registers(const std::uint8_t regs[17])
     for (int i = 0; i < 16; ++i)
         m.vga.attr[i] = regs[i] & 0x3F;
     m.vga.attr[0x11] = regs[16];
-    m.dirty = true;
+    display_changed();
 }
 
 void bios_set_dac_block(std::uint16_t first, std::uint16_t count, const std::uint8_t* rgb)
@@ -206,7 +206,7 @@ void bios_set_dac_block(std::uint16_t first, std::uint16_t count, const std::uin
     for (unsigned i = 0; i < count && first + i < 256u; ++i)
         for (int c = 0; c < 3; ++c)
             m.vga.dac[first + i][c] = rgb[3 * i + c] & 0x3F;
-    m.dirty = true;
+    display_changed();
 }
 
 bios_display_combination bios_read_display_combination()
@@ -251,7 +251,7 @@ void bios_write_tty(std::uint8_t character, std::uint8_t colour)
             if (m.mode->layout == mode_layout::text) {
                 std::uint8_t* cell = m.legacy.ram.data() + text_base() + 2 * (row * 80 + col);
                 cell[0] = character;
-                m.dirty = true;
+                display_changed();
             } else {
                 draw_glyph(col, row, character, colour);
             }
