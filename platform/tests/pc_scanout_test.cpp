@@ -27,8 +27,9 @@ protected:
     void SetUp() override
     {
         start(options());
-        host_set_frame_hook(
-            [this](const host_frame& f) { frames.push_back({f.all_changed, f.changed}); });
+        host_set_frame_hook([this](const host_frame& f) {
+            frames.push_back({f.all_changed, f.changed});
+        });
         bios_set_video_mode(0x12);
         present();
     }

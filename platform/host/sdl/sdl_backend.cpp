@@ -7,10 +7,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include "platform/host/backend.h"
 #include "platform/host/keys.h"
 #include "platform/host/sdl/square_wave.h"
+#include "platform/host/sdl/window_picture.h"
 
 namespace {
 
@@ -112,10 +114,6 @@ constexpr sdl_key sdl_keys[] = {
     {SDL_SCANCODE_KP_ENTER, "kpenter"},
 };
 
-// The emulated monitor is 4:3 whatever the mode's pixel grid (640x350,
-// 640x200 and 720x348 have tall pixels).
-int display_height(int w, int h) { return std::max(h, w * 3 / 4); }
-
 std::uint8_t pc_mods(SDL_Keymod m)
 {
     std::uint8_t r = 0;
@@ -148,6 +146,10 @@ public:
             error = "no display to open a window on (set DISPLAY, or PCHOST_BACKEND=headless)";
             return false;
         }
+        // X11 takes changed rectangles of the window's own surface straight
+        // to the screen; through a texture every frame would be redrawn whole.
+        if (driver && std::strcmp(driver, "x11") == 0)
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         for (const auto& k : sdl_keys)
             if (auto info = host_keys::by_name(k.name))
                 keymap_[k.code] = {true, *info};
@@ -161,22 +163,17 @@ public:
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    frame_w_ * s, display_height(frame_w_, frame_h_) * s, flags);
-        if (window_)
-            renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (window_ && !renderer_)
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!window_ || !renderer_) {
+        if (!window_ || !SDL_GetWindowSurface(window_)) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             stop();
             return false;
         }
+        picture_ = std::make_unique<window_picture>(window_);
         SDL_ShowCursor(SDL_DISABLE);  // the mouse driver draws its own pointer
         SDL_StartTextInput();
         start_ticks_ = SDL_GetTicks64();
         open_audio();
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderPresent(renderer_);
+        render();
         return true;
     }
 
@@ -185,14 +182,9 @@ public:
         if (audio_)
             SDL_CloseAudioDevice(audio_);
         audio_ = 0;
-        if (texture_)
-            SDL_DestroyTexture(texture_);
-        if (renderer_)
-            SDL_DestroyRenderer(renderer_);
+        picture_.reset();
         if (window_)
             SDL_DestroyWindow(window_);
-        texture_ = nullptr;
-        renderer_ = nullptr;
         window_ = nullptr;
         SDL_Quit();
     }
@@ -267,35 +259,16 @@ public:
             frame.pixels.size() !=
                 static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height))
             return;
-        if (!texture_ || frame.width != frame_w_ || frame.height != frame_h_) {
-            if (texture_)
-                SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
-            if (!texture_)
-                return;
-            const bool resized = frame.width != frame_w_ || frame.height != frame_h_;
+        if (frame.width != frame_w_ || frame.height != frame_h_) {
             frame_w_ = frame.width;
             frame_h_ = frame.height;
-            if (resized && !options_.fullscreen) {
+            if (!options_.fullscreen) {
                 int s = window_scale(frame_w_, frame_h_);
                 SDL_SetWindowSize(window_, frame_w_ * s, display_height(frame_w_, frame_h_) * s);
             }
         }
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0)
-            return;
-        for (int y = 0; y < frame.height; ++y) {
-            auto* row =
-                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-            const std::uint8_t* src =
-                frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
-            for (int x = 0; x < frame.width; ++x)
-                row[x] = 0xFF000000u | (frame.palette[src[x]] & 0xFFFFFFu);
-        }
-        SDL_UnlockTexture(texture_);
-        render();
+        picture_->show(frame);
+        dst_ = picture_->placement();
     }
 
     std::uint8_t modifiers() override { return pc_mods(SDL_GetModState()); }
@@ -333,27 +306,13 @@ private:
         return std::max(1, s);
     }
 
+    // The whole picture again (the window was uncovered or resized).
     void render()
     {
-        if (!renderer_)
+        if (!picture_)
             return;
-        int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        const int dh = display_height(frame_w_, frame_h_);
-        int k = std::min(ow / frame_w_, oh / dh);
-        if (k >= 1) {
-            dst_ = {(ow - frame_w_ * k) / 2, (oh - dh * k) / 2, frame_w_ * k, dh * k};
-        } else {  // a window smaller than the picture: shrink to fit
-            double f = std::min(static_cast<double>(ow) / frame_w_, static_cast<double>(oh) / dh);
-            int w = std::max(1, static_cast<int>(frame_w_ * f)),
-                h = std::max(1, static_cast<int>(dh * f));
-            dst_ = {(ow - w) / 2, (oh - h) / 2, w, h};
-        }
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        if (texture_)
-            SDL_RenderCopy(renderer_, texture_, nullptr, &dst_);
-        SDL_RenderPresent(renderer_);
+        picture_->redraw();
+        dst_ = picture_->placement();
     }
 
     // Modifiers as of the latest key event, so text input is judged in order.
@@ -424,7 +383,7 @@ private:
     {
         int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        SDL_GetWindowSizeInPixels(window_, &ow, &oh);
         const long long px = static_cast<long long>(wx) * ow / std::max(1, ww) - dst_.x;
         const long long py = static_cast<long long>(wy) * oh / std::max(1, wh) - dst_.y;
         int x = static_cast<int>(
@@ -469,8 +428,7 @@ private:
 
     host_options options_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<window_picture> picture_;
     int frame_w_ = 640, frame_h_ = 480;
     SDL_Rect dst_{0, 0, 640, 480};
     std::array<std::pair<bool, host_keys::key_info>, SDL_NUM_SCANCODES> keymap_{};
