@@ -65,8 +65,8 @@ TEST_F(WindowPicture, ChangedRectanglesGiveTheWholePicture)
     // a picture centred with black round it.
     for (const shape s : {shape{640, 480, 640, 480}, shape{640, 350, 1280, 960},
                           shape{640, 480, 500, 400}, shape{320, 200, 1000, 700}}) {
-        SCOPED_TRACE(testing::Message() << s.frame_w << "x" << s.frame_h << " in " << s.window_w
-                                        << "x" << s.window_h);
+        SCOPED_TRACE(testing::Message()
+                     << s.frame_w << "x" << s.frame_h << " in " << s.window_w << "x" << s.window_h);
         std::mt19937 rng(7);
         window partial(s.window_w, s.window_h), whole(s.window_w, s.window_h);
         host_frame f = random_frame(s.frame_w, s.frame_h, rng);
@@ -75,8 +75,9 @@ TEST_F(WindowPicture, ChangedRectanglesGiveTheWholePicture)
             f.all_changed = false;
             f.changed.clear();
             for (int r = 0; r < 20; ++r) {
-                host_rect c{static_cast<int>(rng() % s.frame_w), static_cast<int>(rng() % s.frame_h),
-                            1 + static_cast<int>(rng() % 40), 1 + static_cast<int>(rng() % 9)};
+                host_rect c{static_cast<int>(rng() % s.frame_w),
+                            static_cast<int>(rng() % s.frame_h), 1 + static_cast<int>(rng() % 40),
+                            1 + static_cast<int>(rng() % 9)};
                 for (int y = c.y; y < std::min(s.frame_h, c.y + c.height); ++y)
                     for (int x = c.x; x < std::min(s.frame_w, c.x + c.width); ++x)
                         f.pixels[static_cast<std::size_t>(y) * s.frame_w + x] =

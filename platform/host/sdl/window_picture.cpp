@@ -46,8 +46,8 @@ bool window_picture::fit()
     if (k >= 1) {
         p = {(s->w - width_ * k) / 2, (s->h - shown_height * k) / 2, width_ * k, shown_height * k};
     } else {  // a window smaller than the picture: shrink to fit
-        const double f = std::min(static_cast<double>(s->w) / width_,
-                                  static_cast<double>(s->h) / shown_height);
+        const double f =
+            std::min(static_cast<double>(s->w) / width_, static_cast<double>(s->h) / shown_height);
         const int w = std::max(1, static_cast<int>(width_ * f)),
                   h = std::max(1, static_cast<int>(shown_height * f));
         p = {(s->w - w) / 2, (s->h - h) / 2, w, h};

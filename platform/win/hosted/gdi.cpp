@@ -34,7 +34,25 @@ void win_screen_set(int x, int y, std::uint8_t level)
     auto& s = win_state();
     if (x < 0 || y < 0 || x >= s.width || y >= s.height)
         return;
-    s.screen[static_cast<std::size_t>(y) * s.width + x] = level;
+    std::uint8_t& pixel = s.screen[static_cast<std::size_t>(y) * s.width + x];
+    if (pixel != level) {
+        pixel = level;
+        win_screen_changed(x, y, x + 1, y + 1);
+    }
+}
+
+void win_screen_changed(int x0, int y0, int x1, int y1)
+{
+    auto& s = win_state();
+    x0 = std::max(0, x0);
+    y0 = std::max(0, y0);
+    x1 = std::min(s.width, x1);
+    y1 = std::min(s.height, y1);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    for (int ty = y0 / win_tile_px; ty <= (y1 - 1) / win_tile_px; ++ty)
+        for (int tx = x0 / win_tile_px; tx <= (x1 - 1) / win_tile_px; ++tx)
+            s.changed_tiles[static_cast<std::size_t>(ty) * s.tiles_across + tx] = 1;
 }
 
 void win_fill_screen_rect(const RECT& r, std::uint8_t level)
@@ -45,6 +63,7 @@ void win_fill_screen_rect(const RECT& r, std::uint8_t level)
     for (int y = y0; y < y1; ++y)
         std::fill_n(s.screen.begin() + static_cast<std::ptrdiff_t>(y) * s.width + x0,
                     std::max(0, x1 - x0), level);
+    win_screen_changed(x0, y0, x1, y1);
 }
 
 void win_paint(HWND hwnd)
@@ -59,6 +78,7 @@ void win_repaint_all()
 {
     auto& s = win_state();
     std::fill(s.screen.begin(), s.screen.end(), win_desktop_level());
+    win_screen_changed(0, 0, s.width, s.height);
     // Painting may destroy windows; walk by index over a stable list.
     for (std::size_t i = 0; i < s.windows.size(); ++i) {
         HWND w = s.windows[i].get();

@@ -2,6 +2,7 @@
 // frame (grey levels as palette indices, the cursor drawn over it while
 // shown), and host input becomes keyboard, mouse and close messages.
 #include <algorithm>
+#include <iterator>
 
 #include "platform/host/host.h"
 #include "platform/win/hosted/win_internal.h"
@@ -15,28 +16,86 @@ constexpr const char* cursor_shape[] = {
     "X.X X..X", "XX  X..X", "X    X..X", "     X..X",  "      XX",
 };
 
+constexpr int cursor_rows = static_cast<int>(std::size(cursor_shape));
+constexpr int cursor_columns = 11;  // wider than the widest row
+
+void mark_cursor(POINT at)
+{
+    if (at.x >= 0)
+        win_screen_changed(at.x, at.y, at.x + cursor_columns, at.y + cursor_rows);
+}
+
+void draw_cursor(host_frame& frame, POINT at)
+{
+    const auto& s = win_state();
+    int row = 0;
+    for (const char* line : cursor_shape) {
+        for (int col = 0; line[col]; ++col) {
+            const int x = at.x + col, y = at.y + row;
+            if (line[col] == ' ' || x >= s.width || y >= s.height)
+                continue;
+            frame.pixels[static_cast<std::size_t>(y) * s.width + x] = line[col] == 'X' ? 0 : 255;
+        }
+        ++row;
+    }
+}
+
+// Copies the changed tiles of the desktop into the frame, a run of tiles
+// along a tile row at a time, and names them as the frame's changes.
+void copy_changed_tiles(host_frame& frame)
+{
+    auto& s = win_state();
+    frame.all_changed = false;
+    frame.changed.clear();
+    const int tiles_down = static_cast<int>(s.changed_tiles.size()) / s.tiles_across;
+    for (int ty = 0; ty < tiles_down; ++ty) {
+        std::uint8_t* tiles =
+            s.changed_tiles.data() + static_cast<std::size_t>(ty) * s.tiles_across;
+        for (int tx = 0; tx < s.tiles_across;) {
+            if (!tiles[tx]) {
+                ++tx;
+                continue;
+            }
+            const int first = tx;
+            while (tx < s.tiles_across && tiles[tx])
+                tiles[tx++] = 0;
+            const int x0 = first * win_tile_px, x1 = std::min(s.width, tx * win_tile_px);
+            const int y0 = ty * win_tile_px, y1 = std::min(s.height, y0 + win_tile_px);
+            for (int y = y0; y < y1; ++y) {
+                const std::size_t at = static_cast<std::size_t>(y) * s.width + x0;
+                std::copy_n(s.screen.begin() + static_cast<std::ptrdiff_t>(at), x1 - x0,
+                            frame.pixels.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+            frame.changed.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+    }
+}
+
+// Every slot is a frame (that is the saver's pace), but only the tiles that
+// changed since the last one, and the cursor if it moved, reach the window.
 void scan_out(host_frame& frame, bool& dirty)
 {
     auto& s = win_state();
-    frame.width = s.width;
-    frame.height = s.height;
-    frame.pixels = s.screen;
+    dirty = true;
+    const POINT cursor = s.cursor_count >= 0 ? s.cursor : POINT{-1, -1};
+    if (cursor.x != s.scanned_cursor.x || cursor.y != s.scanned_cursor.y) {
+        mark_cursor(s.scanned_cursor);
+        mark_cursor(cursor);
+        s.scanned_cursor = cursor;
+    }
     for (int i = 0; i < 256; ++i)
         frame.palette[i] = 0x010101u * static_cast<std::uint32_t>(i);
-    if (s.cursor_count >= 0) {
-        int row = 0;
-        for (const char* line : cursor_shape) {
-            for (int col = 0; line[col]; ++col) {
-                const int x = s.cursor.x + col, y = s.cursor.y + row;
-                if (line[col] == ' ' || x >= s.width || y >= s.height)
-                    continue;
-                frame.pixels[static_cast<std::size_t>(y) * s.width + x] =
-                    line[col] == 'X' ? 0 : 255;
-            }
-            ++row;
-        }
+    if (frame.width != s.width || frame.height != s.height ||
+        frame.pixels.size() != s.screen.size()) {
+        frame.width = s.width;
+        frame.height = s.height;
+        frame.pixels = s.screen;
+        std::fill(s.changed_tiles.begin(), s.changed_tiles.end(), 0);
+    } else {
+        copy_changed_tiles(frame);
     }
-    dirty = true;  // shown every slot: a still picture costs one copy a frame
+    if (cursor.x >= 0)
+        draw_cursor(frame, cursor);
 }
 
 // PC set-1 scan codes to virtual keys; letters and digits map to their

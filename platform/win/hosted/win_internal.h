@@ -30,7 +30,11 @@ struct win_window {
 
 struct win_system {
     int width = 640, height = 480;
-    std::vector<std::uint8_t> screen;                  // grey level per pixel
+    std::vector<std::uint8_t> screen;  // grey level per pixel
+    // Which tiles of the screen changed since the host last took it.
+    std::vector<std::uint8_t> changed_tiles;
+    int tiles_across = 0;
+    POINT scanned_cursor{-1, -1};  // where the host last drew the cursor (-1: nowhere)
     std::vector<std::unique_ptr<win_window>> windows;  // every window ever made
     std::vector<WNDCLASS> classes;
     std::vector<std::string> class_names;  // owned copies of the class names
@@ -56,6 +60,9 @@ void win_paint(HWND hwnd);               // background and WM_PAINT of one windo
 void win_repaint_all();                  // desktop, then every visible window
 HWND win_window_at(POINT p);             // the topmost visible window there
 void win_fill_screen_rect(const RECT& r, std::uint8_t level);
+// Screen tiles of win_tile_px square; pixels [x0, x1) x [y0, y1) changed.
+constexpr int win_tile_px = 8;
+void win_screen_changed(int x0, int y0, int x1, int y1);
 void win_screen_set(int x, int y, std::uint8_t level);
 std::uint8_t win_level_of(COLORREF color);
 void win_draw_text(int x, int y, const char* text, std::uint8_t level, int max_x);

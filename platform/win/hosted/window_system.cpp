@@ -62,6 +62,9 @@ void win_start(int width, int height)
     s.height = std::max(1, height);
     s.cursor = {s.width / 2, s.height / 2};
     s.screen.assign(static_cast<std::size_t>(s.width) * s.height, win_desktop_level());
+    s.tiles_across = (s.width + win_tile_px - 1) / win_tile_px;
+    s.changed_tiles.assign(
+        static_cast<std::size_t>(s.tiles_across) * ((s.height + win_tile_px - 1) / win_tile_px), 1);
     auto desk = std::make_unique<win_window>();
     desk->class_name = "#desktop";
     desk->rect = {0, 0, s.width, s.height};
