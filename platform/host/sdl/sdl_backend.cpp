@@ -279,11 +279,11 @@ public:
     {
         mouse_x_ = x;
         mouse_y_ = y;
-        if (!window_ || !renderer_ || !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS))
+        if (!window_ || !picture_ || !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS))
             return;
         int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        SDL_GetWindowSizeInPixels(window_, &ow, &oh);
         const double px = dst_.x + (x + 0.5) * dst_.w / std::max(1, frame_w_);
         const double py = dst_.y + (y + 0.5) * dst_.h / std::max(1, frame_h_);
         SDL_WarpMouseInWindow(window_, static_cast<int>(px * ww / std::max(1, ow)),
