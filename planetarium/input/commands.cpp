@@ -3,6 +3,7 @@
 #include "planetarium/input/commands.h"
 
 #include "planetarium/input/key_input.h"
+#include "planetarium/input/layer_commands.h"
 #include "planetarium/input/pointer.h"
 #include "planetarium/layers/solar_system.h"
 #include "planetarium/program/settings.h"
@@ -844,20 +845,31 @@ const command_binding command_table[] = {
 
 }  // namespace
 
-const range_binding* find_range_binding(int key)
+namespace {
+
+template <typename binding>
+const binding* find_in(std::span<const binding> table, int key)
 {
-    for (const range_binding& b : range_table)
+    for (const binding& b : table)
         if (b.key == key)
             return &b;
     return nullptr;
 }
 
+}  // namespace
+
+const range_binding* find_range_binding(int key)
+{
+    if (const range_binding* b = find_in<range_binding>(range_table, key))
+        return b;
+    return find_in(layer_range_bindings(), key);
+}
+
 const command_binding* find_command_binding(int key)
 {
-    for (const command_binding& b : command_table)
-        if (b.key == key)
-            return &b;
-    return nullptr;
+    if (const command_binding* b = find_in<command_binding>(command_table, key))
+        return b;
+    return find_in(layer_command_bindings(), key);
 }
 
 void run_range_binding(const range_binding& b, std::uint8_t modifier)

@@ -2,12 +2,6 @@
 // a module of its own in this folder when it draws.
 #include "planetarium/layers/layers.h"
 
-void draw_milky_way() {}
-void draw_grid() {}
-void draw_guidelines() {}
-void draw_constellation_lines() {}
-void draw_horizon() {}
-void draw_frame_and_circles() {}
 void draw_params_panel() {}
 void label_found_star(std::int16_t) {}
 void show_pointer_object() {}

@@ -17,6 +17,7 @@
 #include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/stars/extra_objects.h"
+#include "planetarium/stars/grid_blocks.h"
 
 #include "platform/gfxkit/gfxkit.h"
 #include "platform/pc/dos.h"

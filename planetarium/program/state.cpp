@@ -11,6 +11,7 @@ buffer_state buffers;
 catalogue_storage catalogue_memory;
 display_state disp;
 extra_objects_state extras;
+horizon_block horizon;
 point16 text_cursor;
 point16 line_end;
 sky_time sky;
@@ -48,6 +49,7 @@ void reset_state()
     catalogue_memory = catalogue_storage{};
     disp = display_state{};
     extras = extra_objects_state{};
+    horizon = horizon_block{};
     text_cursor = point16{};
     line_end = point16{};
     sky = sky_time{};

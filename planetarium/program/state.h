@@ -192,6 +192,17 @@ struct catalogue_storage {
 };
 extern catalogue_storage catalogue_memory;
 
+// ---- horizon ring ----------------------------------------------------------
+// Rebuilt from the north and east points whenever the observer frame
+// changes while the horizon is on (sky/horizon_ring.h).
+constexpr int HORIZON_POINTS = 145;  // azimuth 2.5 k from north through east; 144 = 0
+struct horizon_block {
+    std::int16_t north[3] = {};  // north point of the horizon x 16380
+    std::int16_t east[3] = {};   // east point x 16380
+    star_point ring[HORIZON_POINTS] = {};
+};
+extern horizon_block horizon;
+
 // ---- display and off-screen bitmap -----------------------------------------
 constexpr int BITMAP_WIDTH = 832;  // pixels of a bitmap row
 constexpr int BITMAP_ROW_BYTES = 104;

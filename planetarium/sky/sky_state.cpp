@@ -2,6 +2,7 @@
 // calls the pure function and stores what it returns.
 #include "planetarium/sky/sky_state.h"
 
+#include "planetarium/sky/horizon_ring.h"
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/observer_frames.h"
 #include "platform/pc/dos.h"
@@ -150,6 +151,8 @@ void update_frames()
         frames.zenith = catalogue.zenith;
         frames.north_point = catalogue.north_point;
         frames.east_point = catalogue.east_point;
+        if (vs.horizon_on)
+            update_horizon_ring();
     }
     if (pass.frame_update_level >= 2) {
         const bool mirror = vs.mirror_on != 0;

@@ -45,3 +45,21 @@ inline star_point star_point_truncated_from_ra_dec(double a_hours, double d_deg)
             static_cast<std::int16_t>(std::cos(d) * std::sin(a) * star_point_scale),
             static_cast<std::int16_t>(std::sin(d) * star_point_scale)};
 }
+
+// A star_point stored as 6 bytes, x y z, each 16-bit little-endian.
+inline star_point star_point_from_bytes(const std::uint8_t* p)
+{
+    auto word = [p](int i) {
+        return static_cast<std::int16_t>(
+            static_cast<std::uint16_t>(p[2 * i] | (p[2 * i + 1] << 8)));
+    };
+    return {word(0), word(1), word(2)};
+}
+inline void star_point_to_bytes(star_point s, std::uint8_t* p)
+{
+    const std::int16_t c[3] = {s.x, s.y, s.z};
+    for (int i = 0; i < 3; ++i) {
+        p[2 * i] = static_cast<std::uint8_t>(c[i] & 0xFF);
+        p[2 * i + 1] = static_cast<std::uint8_t>((c[i] >> 8) & 0xFF);
+    }
+}

@@ -23,7 +23,3 @@ bool names_present();
 // The ring from the obliquity in prog: point k at ecliptic longitude 2.5 k
 // degrees, point 144 a copy of point 0.
 void compute_ecliptic_ring(star_point* ring);
-
-// Grid blocks 1-5 in turn: each allocated block read from the catalogue
-// file when it is open, else computed.
-void load_grid_blocks();
