@@ -20,8 +20,8 @@ TEST(Guidelines, FollowTheTableToTheBitmapEdge)
     std::vector<star_point> points(GUIDELINE_POINTS);
     for (int i = 0; i < guideline_count; ++i)
         for (int p = guideline_index[i]; p < guideline_index[i + 1]; ++p)
-            points[p] = star_point_from_ra_dec_deg(0.5 * (p - guideline_index[i]) - 10.0,
-                                                   -10.0 + 0.2 * i);
+            points[p] =
+                star_point_from_ra_dec_deg(0.5 * (p - guideline_index[i]) - 10.0, -10.0 + 0.2 * i);
     double ra = 0.0;
     while (project_bitmap(star_point_from_ra_dec_deg(ra, -10.0)).x > 2)
         ra += 0.01;
