@@ -78,9 +78,9 @@ struct view_case {
 };
 // Views along the band and across it, near and far.
 constexpr view_case fill_views[] = {
-    {SCREEN_VGA, 10.0f, 266.4, -29.0},  {SCREEN_VGA, 4.0f, 300.0, 30.0},
-    {SCREEN_SVGA, 12.5f, 83.0, 20.0},   {SCREEN_SVGA, 30.0f, 250.0, -45.0},
-    {SCREEN_EGA, 10.0f, 190.0, -60.0},  {SCREEN_EGA, 2.0f, 0.0, 60.0},
+    {SCREEN_VGA, 10.0f, 266.4, -29.0}, {SCREEN_VGA, 4.0f, 300.0, 30.0},
+    {SCREEN_SVGA, 12.5f, 83.0, 20.0},  {SCREEN_SVGA, 30.0f, 250.0, -45.0},
+    {SCREEN_EGA, 10.0f, 190.0, -60.0}, {SCREEN_EGA, 2.0f, 0.0, 60.0},
 };
 
 void set_up_view(const view_case& v, int style)
@@ -133,9 +133,9 @@ TEST(MilkyWayLayer, FillStaysInsideItsOutlinesAndTheBitmap)
 {
     for (int style = 2; style <= 3; ++style)
         for (const view_case& v : fill_views) {
-            SCOPED_TRACE(testing::Message() << "style " << style << " kind " << int(v.kind)
-                                            << " zoom " << v.zoom << " at " << v.ra << ","
-                                            << v.dec);
+            SCOPED_TRACE(testing::Message()
+                         << "style " << style << " kind " << int(v.kind) << " zoom " << v.zoom
+                         << " at " << v.ra << "," << v.dec);
             sky_lines_bitmap b(v.kind, v.zoom);
             set_up_view(v, style);
             const std::int16_t depth_limit = proj.depth_limit;
@@ -194,8 +194,8 @@ TEST(MilkyWayLayer, ASeedOnAWallStartsNoFill)
     for (int wall = 0; wall < 2; ++wall) {
         sky_lines_bitmap b;
         const star_point seed = milky_way_seeds[0];
-        const double len = std::sqrt(double(seed.x) * seed.x + double(seed.y) * seed.y +
-                                     double(seed.z) * seed.z);
+        const double len =
+            std::sqrt(double(seed.x) * seed.x + double(seed.y) * seed.y + double(seed.z) * seed.z);
         sky_lines_bitmap::aim_at(std::atan2(seed.y, seed.x) / deg, std::asin(seed.z / len) / deg);
         draw_plane_frame();
         const point16 at = project_window(seed);

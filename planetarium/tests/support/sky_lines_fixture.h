@@ -5,6 +5,7 @@
 #pragma once
 
 #include "planetarium/program/state.h"
+#include "planetarium/render/fonts.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/sky/star_point.h"
 #include "planetarium/stars/catalogue.h"
@@ -138,6 +139,20 @@ struct sky_lines_bitmap : test_bitmap {
         return out;
     }
 };
+
+// Every ink pixel of the 8x8 text at (x, y) is set: the words and symbols
+// the layers write (they draw transparently, so other lines may cross).
+inline bool shows_text(int x, int y, const char* s)
+{
+    for (int i = 0; s[i]; ++i)
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c)
+                if (big_font[static_cast<std::size_t>(8 * static_cast<unsigned char>(s[i]) + r)] &
+                    (0x80 >> c))
+                    if (!test_bitmap::colour_at(x + 8 * i + c, y + r))
+                        return false;
+    return true;
+}
 
 // Distance from a point to the segment a-b, pixels.
 inline double segment_distance(double px, double py, double ax, double ay, double bx, double by)
