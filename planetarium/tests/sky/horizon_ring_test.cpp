@@ -4,6 +4,7 @@
 
 #include "planetarium/program/state.h"
 #include "planetarium/sky/observer_frames.h"
+#include "planetarium/sky/sky_state.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(HorizonRing, AxisBasisGivesTheAxes)
     reset_state();
     horizon.north[2] = 16380;
     horizon.east[0] = 16380;
-    build_horizon_ring(horizon.ring);
+    build_horizon_ring(horizon.north, horizon.east, horizon.ring);
     struct point_case {
         int k;
         star_point want;
@@ -32,7 +33,10 @@ TEST(HorizonRing, AxisBasisGivesTheAxes)
     }
 }
 
-double dot(star_point p, vec3 v) { return p.x * double(v.x) + p.y * double(v.y) + p.z * double(v.z); }
+double dot(star_point p, vec3 v)
+{
+    return p.x * double(v.x) + p.y * double(v.y) + p.z * double(v.z);
+}
 
 // Frames of real places and times: each point lies on the horizon (altitude
 // 0 within 0.05 degrees) at azimuth 2.5 k (within the chord table's 0.9
@@ -54,7 +58,8 @@ TEST(HorizonRing, PointsLieOnTheHorizonAtTheirAzimuths)
             const double len = std::sqrt(double(p.x) * p.x + double(p.y) * p.y + double(p.z) * p.z);
             EXPECT_NEAR(len, 32760.0, 32760.0 * 0.005) << k;
             EXPECT_NEAR(std::asin(dot(p, h.zenith) / len) * 180.0 / M_PI, 0.0, 0.05) << k;
-            const double az = std::atan2(dot(p, h.east_point), dot(p, h.north_point)) * 180.0 / M_PI;
+            const double az =
+                std::atan2(dot(p, h.east_point), dot(p, h.north_point)) * 180.0 / M_PI;
             EXPECT_NEAR(std::remainder(az - 2.5 * k, 360.0), 0.0, 0.9)
                 << "latitude " << c.latitude << " point " << k;
         }

@@ -6,7 +6,7 @@
 
 #include "planetarium/program/state.h"
 #include "planetarium/render/fonts.h"
-#include "planetarium/sky/observer_frames.h"
+#include "planetarium/sky/sky_state.h"
 #include "planetarium/sky/star_point.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/stars/grid_blocks.h"
