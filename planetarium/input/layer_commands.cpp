@@ -2,7 +2,7 @@
 // which the frame update only does while the horizon is on.
 #include "planetarium/input/layer_commands.h"
 
-#include "planetarium/input/dispatch.h"
+#include "planetarium/input/key_codes.h"
 #include "planetarium/program/state.h"
 #include "planetarium/render/display.h"
 #include "planetarium/sky/horizon_ring.h"
