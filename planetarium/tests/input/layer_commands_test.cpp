@@ -104,12 +104,10 @@ TEST(LayerCommands, LineSetsWithHomeAndEndAndOnlyTheProjectionKept)
         std::uint8_t modifier, set_before, on_before;
         int set_after, on_after;
     } cases[] = {
-        {'c', 0, 3, 0, 4, 1},
-        {'c', 1, 5, 0, 1, 0},  // Home: set 1, lines not switched on
-        {'c', 2, 5, 0, 8, 1},
-        {key::alt_f(10), 2, 1, 0, 8, 1},
+        {'c', 0, 3, 0, 4, 1}, {'c', 1, 5, 0, 1, 0},
+        {'c', 2, 5, 0, 8, 1}, {key::alt_f(10), 2, 1, 0, 8, 1},
         {'C', 0, 3, 0, 2, 1},
-    };
+    };  // Home on c sets 1 without switching the lines on
     for (const set_case& c : cases) {
         reset_state();
         vs.con_line_set = c.set_before;

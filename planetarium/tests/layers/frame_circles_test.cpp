@@ -16,10 +16,10 @@ TEST(FrameAndCircles, FramePerScreenKindAndPrinter)
         std::uint8_t kind, printer;
         int width, height;
     } cases[] = {
-        {SCREEN_VGA, 0, 640, 480},      {SCREEN_SVGA, 0, 800, 600}, {SCREEN_EGA, 0, 640, 350},
-        {SCREEN_CGA, 0, 640, 200},      {SCREEN_HERCULES, 0, 720, 348},
-        {SCREEN_VGA, 1, 720, 480},      {SCREEN_SVGA, 2, 720, 480}, {SCREEN_EGA, 3, 600, 480},
-        {SCREEN_SVGA, 4, 800, 600},     {SCREEN_EGA, 5, 640, 350},
+        {SCREEN_VGA, 0, 640, 480},  {SCREEN_SVGA, 0, 800, 600},     {SCREEN_EGA, 0, 640, 350},
+        {SCREEN_CGA, 0, 640, 200},  {SCREEN_HERCULES, 0, 720, 348}, {SCREEN_VGA, 1, 720, 480},
+        {SCREEN_SVGA, 2, 720, 480}, {SCREEN_EGA, 3, 600, 480},      {SCREEN_SVGA, 4, 800, 600},
+        {SCREEN_EGA, 5, 640, 350},
     };
     for (const frame_case& c : cases) {
         sky_lines_bitmap b(c.kind);
@@ -85,8 +85,8 @@ TEST(FrameAndCircles, FieldCircleRadiiPerZoomAndSet)
         std::uint8_t on, set;
         std::vector<int> radii;  // middle, small, large as chosen
     } cases[] = {
-        {10.0f, 1, 7, {5, 2, 10}},  {59.2f, 1, 7, {30, 15, 61}}, {10.0f, 1, 1, {5}},
-        {10.0f, 1, 2, {2}},         {10.0f, 1, 4, {10}},         {59.2f, 1, 6, {15, 61}},
+        {10.0f, 1, 7, {5, 2, 10}}, {59.2f, 1, 7, {30, 15, 61}}, {10.0f, 1, 1, {5}},
+        {10.0f, 1, 2, {2}},        {10.0f, 1, 4, {10}},         {59.2f, 1, 6, {15, 61}},
         {10.0f, 0, 7, {}},
     };
     for (const circle_case& c : cases) {
