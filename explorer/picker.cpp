@@ -116,8 +116,10 @@ std::int16_t pick_star()
 
     for (;;) {
         const std::int16_t key = wait_for_key();
-        if (key == key_enter)
+        if (key == key_enter) {
+            draw_picker_column(current, position[current], 1);
             break;
+        }
         if (key == key_esc || key == 0) {
             leave_picker();
             return -1;

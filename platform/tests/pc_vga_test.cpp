@@ -158,6 +158,28 @@ TEST_F(Vga, WriteModeThreeMasksTheSetResetColour)
     EXPECT_EQ(plane_byte(3, 50), 0x3C);
 }
 
+TEST_F(Vga, RewritingTheSameBytesChangesNoPicture)
+{
+    int frames = 0;
+    host_set_frame_hook([&frames](const host_frame&) { ++frames; });
+    host_present();
+    const int settled = frames;
+    auto write_and_present = [](std::uint8_t value) {
+        gc(5, 2);
+        gc(8, 0xFF);
+        mem_read8(0xA000, 100);
+        mem_write8(0xA000, 100, value);
+        host_present();
+    };
+    write_and_present(0x0C);
+    EXPECT_EQ(frames, settled + 1);
+    write_and_present(0x0C);  // the same colour again: nothing to show
+    EXPECT_EQ(frames, settled + 1);
+    write_and_present(0x03);
+    EXPECT_EQ(frames, settled + 2);
+    host_set_frame_hook(nullptr);
+}
+
 TEST_F(Vga, BlockCopyMatchesByteWrites)
 {
     const std::uint8_t row[6] = {1, 2, 3, 250, 0, 7};
