@@ -169,8 +169,8 @@ void pc_set_close_handler(void (*handler)()) { the_machine.close_handler = handl
 
 void pc_frame_done()
 {
-    poll();
     host_present();
+    poll();  // what came while it waited for the slot, a closed window too
 }
 
 bool pc_cpu_is_386() { return the_machine.options.cpu != "8086"; }
