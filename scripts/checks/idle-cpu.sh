@@ -58,6 +58,7 @@ measure() {
 
 # The planetarium's start-up: its warning, then the opening pause.
 measure halvorin 9 "$build/planetarium/halvorin"
-measure nearvoyager 4 "$build/explorer/nearvoyager"
+# The explorer's opening fly-in: 151 frames.
+measure nearvoyager 10 "$build/explorer/nearvoyager"
 measure vesprin 4 "$build/screensaver/vesprin" /s
 echo "idle-cpu: ok"

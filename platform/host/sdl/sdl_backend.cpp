@@ -246,9 +246,10 @@ public:
         std::uint64_t now = now_ms();
         if (until_ms <= now)
             return;
-        // Wakes early on input so the caller can take it.
-        SDL_WaitEventTimeout(nullptr,
-                             static_cast<int>(std::min<std::uint64_t>(until_ms - now, 10)));
+        // Wakes early on input so the caller can take it, and at least once a
+        // frame interval, so a picture drawn before a long delay is shown.
+        const std::uint64_t interval = 1000u / static_cast<unsigned>(std::max(1, options_.fps));
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(until_ms - now, interval)));
     }
 
     void idle() override { SDL_WaitEventTimeout(nullptr, 5); }
