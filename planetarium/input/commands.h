@@ -7,22 +7,7 @@
 
 #include <cstdint>
 
-#include "planetarium/program/state.h"
-
-struct range_binding {
-    std::int16_t key;
-    void (*step)();  // no modifier
-    // The Home and End values; null: the modifier is ignored and the key steps.
-    void (*first)();
-    void (*last)();
-};
-
-struct command_binding {
-    std::int16_t key;
-    void (*run)(int key);
-    // Opens a modal screen: TURBO runs it once and ends.
-    bool modal = false;
-};
+#include "planetarium/input/bindings.h"
 
 // Null when the key has no binding in that table.
 const range_binding* find_range_binding(int key);
@@ -37,6 +22,3 @@ int slot_of_load_key(int key);
 
 // Prompt, notice and panel texts.
 extern const char* const message_table[9];
-
-// A command that changed nothing on the sky asks for no redraw this pass.
-inline void ask_no_redraw() { dispatch.no_first_command = dispatch.no_second_command = 1; }

@@ -3,7 +3,7 @@
 // The command tables of commands.cpp look here after their own.
 #pragma once
 
-#include "planetarium/input/commands.h"
+#include "planetarium/input/bindings.h"
 
 #include <span>
 
