@@ -95,26 +95,42 @@ inline enu horizon_vector(double ra_h, double dec_deg, const sky_moment& m)
 struct screen_pos {
     double x, y;
 };
-// The perspective law of the star plotters in real numbers: depth 16376
-// cos(angle from the centre), scale 16383 + (16383 - depth)^2 / 32768, and
-// screen components scaled by zoom x 480 (vertically also by the screen's
-// pixel aspect) times 32760 / 2^16, then by the scale / 2^17. Screen pixels.
-inline screen_pos predicted(double ra_h, double dec_deg, const sky_moment& m, std::uint8_t kind)
+// The view's centre, up and right directions in east-north-up coordinates.
+struct view_enu {
+    enu centre, up, right;
+};
+inline view_enu view_of(const sky_moment& m)
 {
     const double az = m.view_azimuth * deg, el = m.view_elevation * deg;
     const enu c = {std::cos(el) * std::sin(az), std::cos(el) * std::cos(az), std::sin(el)};
     const enu up = {-std::sin(el) * std::sin(az), -std::sin(el) * std::cos(az), std::cos(el)};
-    const enu right = {c.n * up.u - c.u * up.n, c.u * up.e - c.e * up.u, c.e * up.n - c.n * up.e};
-    const enu h = horizon_vector(ra_h, dec_deg, m);
-    const double depth = 16376.0 * dot(c, h);
+    return {c, up, {c.n * up.u - c.u * up.n, c.u * up.e - c.e * up.u, c.e * up.n - c.n * up.e}};
+}
+
+// The perspective law of the star plotters in real numbers: depth 16376
+// cos(angle from the centre), scale 16383 + (16383 - depth)^2 / 32768, and
+// screen components scaled by zoom x 480 (vertically also by the screen's
+// pixel aspect) times 32760 / 2^16, then by the scale / 2^17. Screen pixels
+// of a direction in east-north-up coordinates; one just behind the view
+// plane lands where its mirror in front of it would.
+inline screen_pos predicted_enu(const enu& h, const sky_moment& m, std::uint8_t kind)
+{
+    const view_enu v = view_of(m);
+    const double depth = std::fabs(16376.0 * dot(v.centre, h));
     const double scale = 16383.0 + (16383.0 - depth) * (16383.0 - depth) / 32768.0;
     const double sx = m.zoom * 480.0;
     const double sy = kind == SCREEN_EGA ? sx / 1.37 : sx;
     const display_geometry& g = geometry_of(kind);
-    const double X = dot(right, h) * sx * 32760.0 / 65536.0,
-                 Y = -dot(up, h) * sy * 32760.0 / 65536.0;
+    const double X = dot(v.right, h) * sx * 32760.0 / 65536.0,
+                 Y = -dot(v.up, h) * sy * 32760.0 / 65536.0;
     return {g.centre_x + X * scale / 131072.0 - g.window_x,
             g.centre_y + Y * scale / 131072.0 - g.window_y};
+}
+
+// The same of a catalogue place.
+inline screen_pos predicted(double ra_h, double dec_deg, const sky_moment& m, std::uint8_t kind)
+{
+    return predicted_enu(horizon_vector(ra_h, dec_deg, m), m, kind);
 }
 
 // Where the ink of a glyph of the 8x8 font lies relative to the point it
