@@ -122,8 +122,7 @@ std::vector<line> milky_way_lines(std::uint8_t kind)
 // The guideline table of the shipped catalogue file.
 std::vector<star_point> guideline_points()
 {
-    const std::vector<std::uint8_t> bytes =
-        skytest::read_file(skytest::share_path("halvorin.dat"));
+    const std::vector<std::uint8_t> bytes = skytest::read_file(skytest::share_path("halvorin.dat"));
     std::vector<star_point> out;
     for (int i = 0; i < 1630 && 195848 + 6 * (i + 1) <= static_cast<int>(bytes.size()); ++i)
         out.push_back(star_point_from_bytes(bytes.data() + 195848 + 6 * i));
@@ -168,12 +167,10 @@ bool in_word_box(int x, int y, std::uint8_t kind)
 const layer_case layer_cases[] = {
     {"grid", [](viewing_state& s) { s.ra_dec_on = 1, s.ra_dec_fine = 0; }, grid_lines},
     {"ecliptic", [](viewing_state& s) { s.ecliptic_on = 1; }, ecliptic_lines},
-    {"constellation lines",
-     [](viewing_state& s) { s.con_lines_on = 1, s.con_line_set = 8; },
+    {"constellation lines", [](viewing_state& s) { s.con_lines_on = 1, s.con_line_set = 8; },
      constellation_figure_lines},
     {"guidelines", [](viewing_state& s) { s.guidelines_on = 1; }, guideline_lines},
-    {"milky way",
-     [](viewing_state& s) { s.milky_way_on = 1, s.milky_way_style = 1; },
+    {"milky way", [](viewing_state& s) { s.milky_way_on = 1, s.milky_way_style = 1; },
      milky_way_lines},
     {"horizon", [](viewing_state& s) { s.horizon_on = 1, s.horizon_style = 1; }, horizon_lines},
 };
@@ -242,8 +239,8 @@ TEST_F(sky_lines_run, EachLayerLiesWhereTheReckoningPutsItsLines)
             int shown = 0, missing = 0;
             for (const line& l : lines) {
                 const double mx = (l.a.x + l.b.x) / 2, my = (l.a.y + l.b.y) / 2;
-                if (std::min({l.a.x, l.b.x, l.a.y, l.b.y}) < 8 || std::max(l.a.x, l.b.x) > f.width - 8 ||
-                    std::max(l.a.y, l.b.y) > f.height - 8)
+                if (std::min({l.a.x, l.b.x, l.a.y, l.b.y}) < 8 ||
+                    std::max(l.a.x, l.b.x) > f.width - 8 || std::max(l.a.y, l.b.y) > f.height - 8)
                     continue;
                 bool near = false;
                 for (const auto& [x, y] : pixels)
@@ -287,7 +284,8 @@ TEST_F(sky_lines_run, CompassWordsStandAtTheirAzimuths)
                 const int x0 = static_cast<int>(std::lround(p.x)) - (d % 2 ? 7 : 3);
                 const int y0 = static_cast<int>(std::lround(p.y)) + 4;
                 if (!in_front(horizon_point(18 * d)) || x0 < 2 || y0 < 2 ||
-                    x0 + 8 * static_cast<int>(std::strlen(word)) > f.width - 2 || y0 + 10 > f.height)
+                    x0 + 8 * static_cast<int>(std::strlen(word)) > f.width - 2 ||
+                    y0 + 10 > f.height)
                     continue;
                 bool shows = false;
                 for (int dy = -2; dy <= 2 && !shows; ++dy)
@@ -332,8 +330,9 @@ TEST_F(sky_lines_run, FrameAndCirclesAtTheScreenEdgesAndCentre)
             const bool edge = x == 0 || y == 0 || x == f.width - 1 || y == f.height - 1;
             bool circle = false;
             for (int r : {5, 2, 10})
-                circle = circle || std::fabs(std::hypot((x - cx) / r, (y - cy) / (r * ratio)) - 1.0) *
-                                           r <= 1.5;
+                circle =
+                    circle ||
+                    std::fabs(std::hypot((x - cx) / r, (y - cy) / (r * ratio)) - 1.0) * r <= 1.5;
             EXPECT_TRUE(edge || circle) << x << "," << y;
         }
         for (int x = 0; x < f.width; x += 7) {
