@@ -71,7 +71,7 @@ void back_to_graphics(int mode)
     set_video_mode(mode);
     set_palette();
     // The mode set brings back the adapter's default EGA colours.
-    if (disp.screen_kind == SCREEN_EGA && !disp.mono)
+    if (disp.screen_kind == SCREEN_EGA)
         set_ega_palette();
 }
 

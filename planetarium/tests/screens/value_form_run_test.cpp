@@ -154,6 +154,23 @@ TEST_F(value_form_run, ATypedRightAscensionAndDeclinationComeToTheCentre)
     expect_star_at(f, sirius.name, {320, 240});
 }
 
+TEST_F(value_form_run, TheSkysColoursComeBackOnEveryScreenKind)
+{
+    // The same state shown without and after the form (a zoom typed and
+    // taken back by the answer no).
+    const std::string form = form_script({"", "", "", "", "", "", "2", "", "n"});
+    for (const char* adapter : {"vga", "ega"}) {
+        SCOPED_TRACE(adapter);
+        const char* letter = adapter[0] == 'v' ? "v" : "e";
+        const host_frame before = run_with_slot(dir, letter, adapter, elsewhere(), "12000 key q\n");
+        const host_frame after = run_with_slot(dir, letter, adapter, elsewhere(), form);
+        ASSERT_EQ(before.width, after.width);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(after.palette[i], before.palette[i]) << "colour " << i;
+        EXPECT_EQ(after.pixels, before.pixels);
+    }
+}
+
 TEST_F(value_form_run, TheFormsTextScreen)
 {
     // RA and Dec are asked (no view typed), the place's lines are not (no
