@@ -167,7 +167,7 @@ void mirror_through_sun()
 
 void animated_half_turn()
 {
-    for (int i = 0; i < reverse_steps; ++i) {
+    for (int i = 0; i < reverse_steps && cmd.window_closed == 0; ++i) {
         yaw_right(viewer.viewer_frame, reverse_step_deg);
         frame_view_draw();
     }

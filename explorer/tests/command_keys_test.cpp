@@ -2,43 +2,19 @@
 // turning keys turn by their angles in Fast and Smooth, the Shift, Ctrl and
 // Alt arrows switch continuous motions that run every frame, and the quit
 // keys first stop what runs, then ask, and end only on a yes.
-#include "explorer/startup.h"
 #include "explorer/state.h"
-#include "platform/pc/pc.h"
 
-#include "test_machine.h"
+#include "program_run.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-
-struct frame_record {
-    std::uint64_t ms;
-    dpoint3 position;
-    view_frame frame;
-    bool question;  // the exit question's box covers the middle of the screen
-};
-
-struct run_result {
-    int exit_code = -1;
-    std::uint64_t end_ms = 0;
-    std::vector<frame_record> frames;
-    view_frame end_frame;
-    dpoint3 end_position;
-};
-
-run_result* current = nullptr;
 
 // Every pixel of the three rows of the box, 35 cells from x 188, is ink or
 // background; the starry sky around it is mostly black.
@@ -51,46 +27,18 @@ bool question_shown(const host_frame& f)
     return true;
 }
 
-int recording_main(int argc, char** argv)
-{
-    struct at_end {
-        ~at_end()
-        {
-            current->end_ms = host_now_ms();
-            current->end_frame = viewer.viewer_frame;
-            current->end_position = viewer.viewer_position;
-        }
-    } guard;
-    return explorer_main(argc, argv);
-}
+// A run with, for each frame shown, whether the exit question covered it.
+struct run_result : program_run {
+    std::vector<bool> question;
+};
 
-run_result run(const std::string& script, const char* cpu = "386")
+run_result run(const std::string& script)
 {
-    const std::string path = std::string(SUITE_BINARY_DIR) + "/explorer_keys_script_" +
-                             std::to_string(getpid()) + ".txt";
-    // A key at once ends the opening; the viewer then starts 1 au from the Sun.
-    std::ofstream(path) << "0 key backspace\n" << script;
-    setenv("PCHOST_BACKEND", "headless", 1);
-    setenv("PCHOST_ADAPTER", "vga", 1);
-    setenv("PCHOST_CPU", cpu, 1);
-    setenv("PCHOST_SCRIPT", path.c_str(), 1);
-    unsetenv("PCHOST_MEMORY");
-    unsetenv("PCHOST_SCREENSHOT");
-    unsetenv("PCHOST_MOUSE");
     run_result out;
-    current = &out;
-    reset_explorer_state();
-    host_set_frame_hook([&out](const host_frame& f) {
-        out.frames.push_back(
-            {host_now_ms(), viewer.viewer_position, viewer.viewer_frame, question_shown(f)});
-    });
-    char name[] = "nearvoyager";
-    char* argv[] = {name, nullptr};
-    out.exit_code = pc_run(1, argv, recording_main);
-    host_set_frame_hook(nullptr);
-    current = nullptr;
-    reset_explorer_state();
-    std::remove(path.c_str());
+    std::vector<bool> question;
+    static_cast<program_run&>(out) = run_program(
+        script, "386", [&question](const host_frame& f) { question.push_back(question_shown(f)); });
+    out.question = std::move(question);
     return out;
 }
 
@@ -154,7 +102,7 @@ TEST(CommandKeys, DigitsSetTheWarpSpeed)
     const run_result r = run(script);
     std::vector<double> steps;
     double y = -1.0 / 63279.5;
-    for (const frame_record& f : r.frames) {
+    for (const recorded_frame& f : r.frames) {
         if (f.ms < 200)
             continue;
         const double now = f.position.y * 8388608.0;
@@ -191,7 +139,7 @@ TEST(CommandKeys, ShiftCtrlAndAltArrowsSwitchMotionsThatRunEveryFrame)
             const run_result r = run(std::string(smooth ? "100 key ins\n" : "") + "200 key " +
                                      m.key + "\n800 key " + m.key + "\n900 close\n");
             std::vector<double> angles;  // of the frames while the motion is on
-            for (const frame_record& f : r.frames)
+            for (const recorded_frame& f : r.frames)
                 if (f.ms > 200 && f.ms <= 800)
                     angles.push_back(turned(f.frame.forward, start_forward, m.toward));
             ASSERT_GE(angles.size(), 10u);
@@ -218,17 +166,19 @@ TEST(CommandKeys, QuitStopsMotionsFirstThenAsksAndNCancels)
     EXPECT_LT(r.end_ms, 2200u);
     bool asked_early = false, asked = false, cancelled = true, asked_again = false;
     std::vector<double> after_stop;
-    for (const frame_record& f : r.frames) {
+    for (std::size_t i = 0; i < r.frames.size(); ++i) {
+        const recorded_frame& f = r.frames[i];
+        const bool question = r.question[i];
         if (f.ms > 500 && f.ms < 800) {
-            asked_early |= f.question;
+            asked_early |= question;
             after_stop.push_back(turned(f.frame.forward, start_forward, start_right));
         }
         if (f.ms > 800 && f.ms < 1100)
-            asked |= f.question;
+            asked |= question;
         if (f.ms > 1100 && f.ms < 1400)
-            cancelled &= !f.question;
+            cancelled &= !question;
         if (f.ms > 1400)
-            asked_again |= f.question;
+            asked_again |= question;
     }
     EXPECT_FALSE(asked_early);  // the first q only stopped the motion
     ASSERT_FALSE(after_stop.empty());
@@ -300,7 +250,7 @@ TEST(CommandKeys, OnlyKeysThatChangeSomethingDrawAFrame)
         SCOPED_TRACE(c.name);
         const run_result r = run(std::string(c.script) + "1400 close\n");
         bool drawn = false;
-        for (const frame_record& f : r.frames)
+        for (const recorded_frame& f : r.frames)
             drawn |= f.ms >= 1000;
         EXPECT_EQ(drawn, c.frame);
     }

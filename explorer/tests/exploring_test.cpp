@@ -29,21 +29,16 @@ dpoint3 position_of(int k)
 
 class Exploring : public testing::Test {
 protected:
-    // The viewer at the Sun looking along +y; the tour set up as 'e' (mode
-    // 0) or 'E' (mode 1) sets it up there.
+    // The viewer at the Sun looking along +y; the tour switched on there by
+    // 'e' (mode 0) or 'E' (mode 1).
     void start(const std::vector<fixture_star>& stars, std::uint8_t mode)
     {
         test_power_on("vga");
         stars_.emplace(stars);
         setup_vga();
         set_step_parameters();  // Fast: legs of 10 frames
-        tour.exploring = 1;
-        tour.explore_mode = mode;
-        const dvec3 d =
-            mode == 0 ? viewer.viewer_frame.forward : dvec3_negated(viewer.viewer_frame.forward);
-        viewer.explore_direction = dpoint3_make(d.x, d.y, d.z);
-        viewer.explore_origin = viewer.viewer_position;
-        tour.explore_radius = 0.0;
+        run_command(mode == 0 ? 'e' : 'E');
+        ASSERT_EQ(tour.exploring, 1);
     }
     void TearDown() override { stars_.reset(); }
 

@@ -123,6 +123,17 @@ TEST(FlightRuns, ToTheSunInSmoothFrameByFrameAtTheHostsPace)
     EXPECT_EQ(r.exit_code, 0);
 }
 
+TEST(FlightRuns, The8086FormFliesOutAndBackToo)
+{
+    // Fast only there: no coprocessor for Smooth.
+    const program_run r = run_program("200 text x\n600 text S\n1000 close\n", "8086");
+    const std::vector<recorded_frame> moves = moves_after(r, 200);
+    ASSERT_EQ(moves.size(), 2u);
+    expect_near(in_ly(moves[0].position), far_out, 1e-6);
+    expect_near(in_ly(r.end_position), {0, -au_ly, 0}, 1e-9);
+    EXPECT_TRUE(lit_near_centre(r.last_picture));
+}
+
 TEST(FlightRuns, ToTheNearestStar)
 {
     const program_run r = run_program("200 text x\n600 text n\n1000 text N\n2000 close\n");
@@ -219,16 +230,30 @@ TEST(FlightRuns, KeysThatStopMotionsEndAutomaticFlightAndExploring)
     }
 }
 
-TEST(FlightRuns, ClosingTheWindowEndsAFlightAtOnce)
+TEST(FlightRuns, ClosingTheWindowEndsAnAnimationAtOnce)
 {
-    const program_run r =
-        run_program("200 text x\n600 key ins\n1000 text S\n1300 close\n4000 text q\n");
-    EXPECT_EQ(r.exit_code, 0);
-    // The frame being drawn is the flight's last.
-    EXPECT_LE(moves_after(r, 1301).size(), 1u);
-    EXPECT_LE(r.end_ms, 1300u + 100u);
-    EXPECT_LT(in_ly(r.end_position).y, -10000);  // far from where the flight would end
-    EXPECT_GT(in_ly(r.end_position).y, -25000);  // but on its way
+    struct Case {
+        const char* name;
+        const char* script;  // the animation starts at 1000 ms and would last a second or more
+    };
+    const Case cases[] = {
+        {"a flight to the Sun", "200 text x\n600 key ins\n1000 text S\n"},
+        {"a turn round", "600 key ins\n1000 text v\n"},
+        {"a turn to the Sun behind", "200 text x\n400 text v\n600 key ins\n1000 text s\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const program_run r = run_program(std::string(c.script) + "1300 close\n4000 text q\n");
+        int during = 0, after = 0;
+        for (const recorded_frame& f : r.frames) {
+            during += f.ms > 1000 && f.ms <= 1300 ? 1 : 0;
+            after += f.ms > 1300 ? 1 : 0;
+        }
+        EXPECT_GE(during, 3);  // it was running
+        EXPECT_LE(after, 2);   // the frame being drawn, the status lines after a flight
+        EXPECT_LE(r.end_ms, 1300u + 100u);
+        EXPECT_EQ(r.exit_code, 0);
+    }
 }
 
 }  // namespace
