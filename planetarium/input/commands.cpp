@@ -19,18 +19,6 @@
 #include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
 
-const char* const message_table[9] = {
-    "Please Enter TURBO Key",
-    "Please Enter Home Key",
-    "Please Enter End Key ",
-    "Press SPACE to Exit TURBO",
-    "Object Not Visible",
-    "From This Latitude",
-    "It Was Necessary To ",
-    "Change The Time",
-    "                                          ",
-};
-
 namespace {
 
 void turbo_off() { vs.turbo_on = 0; }

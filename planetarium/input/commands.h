@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "planetarium/input/bindings.h"
+#include "planetarium/screens/messages.h"
 
 // Null when the key has no binding in that table.
 const range_binding* find_range_binding(int key);
@@ -19,6 +20,3 @@ void run_command_binding(const command_binding& b, int key);
 
 // The slot a key loads (one of the shifted digits or Alt-U/Alt-I), or -1.
 int slot_of_load_key(int key);
-
-// Prompt, notice and panel texts.
-extern const char* const message_table[9];

@@ -144,11 +144,3 @@ void show_aim_notice()
     show_message(disp.screen_centre_x - 88, disp.bottom_text_y + 8, message_table[first], 22);
     show_message(disp.screen_centre_x - 88, disp.bottom_text_y + 16, message_table[first + 1], 22);
 }
-
-void copy_panel_line(int x, int y, int width)
-{
-    if (disp.panel_to_screen)
-        blit_text_band(x, y, width);
-    else
-        copy_text_band(x, y, width);
-}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "planetarium/input/key_input.h"
+#include "planetarium/screens/messages.h"
 
 // One pass: clears the pass flags, runs at most one command, then automatic
 // stepping and the lock.
@@ -11,6 +12,3 @@ void dispatch_command();
 
 void show_modifier_prompt();
 void show_aim_notice();
-// A line composed in the text band: straight to the screen while
-// disp.panel_to_screen is set, else into the visible window of the bitmap.
-void copy_panel_line(int x, int y, int width);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "planetarium/input/key_codes.h"
+#include "planetarium/screens/messages.h"
 
 // The next key code; 0 when `wait` is 0 and no key is waiting. Ctrl-P is
 // always read through the BIOS; other keys through DOS, or the BIOS while
@@ -20,8 +21,6 @@ std::int16_t poll_mouse_buttons();
 // The one-degree pan key of the screen edge under the pointer, or 0.
 int edge_pan_key();
 
-// Legend rows shown for help_length 1-4 (index 0 unused).
-constexpr std::int16_t legend_row_counts[5] = {0, 7, 32, 42, 49};
 constexpr int LEGEND_ROWS = 49;
 // Per click kind (0 left, 1 right, 2 left double, 3 right double) the key of
 // each legend line, in the legend's order: F1, F2, ESC, SPACE, +, -, A-Z,

@@ -159,10 +159,10 @@ std::int16_t aim_view(star_point p, std::int16_t advance)
             }
         }
     } else {
-        const double c = held(dot(frames.north_point, u) / std::cos(altitude * rad_per_deg));
-        azimuth = static_cast<float>(std::acos(c) / rad_per_deg);
-        if (dot(frames.east_point, u) < 0)
-            azimuth = static_cast<float>(360.0 - azimuth);
+        // From both horizontal components: an arc cosine of the northward
+        // one alone loses most of its digits near north and south.
+        const double a = std::atan2(dot(frames.east_point, u), dot(frames.north_point, u));
+        azimuth = static_cast<float>((a < 0 ? a + 2.0 * std::acos(-1.0) : a) / rad_per_deg);
     }
     vs.direction = azimuth;
     vs.elevation = altitude;

@@ -152,6 +152,25 @@ TEST(AimView, AboveTheHorizonTheViewCentresOnIt)
     EXPECT_GT(unit_dot(p, frames.view_centre), std::cos(0.05 * M_PI / 180));
 }
 
+// Near north and south the azimuth of a stored direction must not lose
+// accuracy: aimed at the view centre, the view stays where it was.
+TEST(AimView, TheAzimuthHoldsNearNorthAndSouth)
+{
+    for (float direction : {0.05f, 0.5f, 179.95f, 180.05f, 181.0f, 359.95f, 90.0f, 270.3f}) {
+        for (float elevation : {0.5f, 30.0f, 75.0f}) {
+            sky_at(SCREEN_VGA, 52.0f, direction, elevation, 100.0f);
+            const vec3 c = frames.view_centre;
+            const star_point p = point_of(c.x, c.y, c.z);
+            EXPECT_EQ(aim_view(p, 0), 0);
+            // One pixel at zoom 100 is 1/3000 radian, 0.019 degrees.
+            const double da = std::remainder(vs.direction - direction, 360.0);
+            EXPECT_LT(std::fabs(da) * std::cos(elevation * M_PI / 180), 0.019)
+                << direction << " " << elevation << ": " << vs.direction;
+            EXPECT_NEAR(vs.elevation, elevation, 0.019) << direction << " " << elevation;
+        }
+    }
+}
+
 TEST(AimView, BelowTheHorizon)
 {
     // 40 degrees north: the celestial equator's point now 20 degrees below

@@ -1,0 +1,26 @@
+// The prompt and notice texts, and the copy of a composed panel line.
+#include "planetarium/screens/messages.h"
+
+#include "planetarium/program/state.h"
+#include "planetarium/render/bitmap.h"
+#include "planetarium/render/display.h"
+
+const char* const message_table[9] = {
+    "Please Enter TURBO Key",
+    "Please Enter Home Key",
+    "Please Enter End Key ",
+    "Press SPACE to Exit TURBO",
+    "Object Not Visible",
+    "From This Latitude",
+    "It Was Necessary To ",
+    "Change The Time",
+    "                                          ",
+};
+
+void copy_panel_line(int x, int y, int width)
+{
+    if (disp.panel_to_screen)
+        blit_text_band(x, y, width);
+    else
+        copy_text_band(x / 8, y, width);
+}
