@@ -80,13 +80,7 @@ void set_up()
 
 void full_redraw_with_sky_lines(benchmark::State& state)
 {
-    for (auto _ : state) {
-        clear_bitmap();
-        reset_star_pages();  // every page read again, as after another view
-        redraw_sky();
-        benchmark::DoNotOptimize(disp.plane_b[BITMAP_ROW_BYTES * 312 + 52]);
-    }
-    state.SetItemsProcessed(state.iterations() * run.stars_shown);
+    bench_catalogue::redraw_loop(state, redraw_sky);
 }
 BENCHMARK(full_redraw_with_sky_lines)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 
 #include "planetarium/data/builtin_stars.h"
 #include "planetarium/program/state.h"
+#include "planetarium/render/bitmap.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/stars/star_pages.h"
@@ -61,6 +62,20 @@ inline std::vector<star_point> shown_star_points()
     }
     reset_star_pages();
     return all;
+}
+
+// Redraws from a clear bitmap with every page read again, as after another
+// view.
+template <typename draw_fn>
+void redraw_loop(benchmark::State& state, draw_fn draw)
+{
+    for (auto _ : state) {
+        clear_bitmap();
+        reset_star_pages();
+        draw();
+        benchmark::DoNotOptimize(disp.plane_b[BITMAP_ROW_BYTES * 312 + 52]);
+    }
+    state.SetItemsProcessed(state.iterations() * run.stars_shown);
 }
 
 // Only the window projection of every point, with the current view.

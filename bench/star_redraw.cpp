@@ -35,16 +35,7 @@ void set_up()
     all_points = bench_catalogue::shown_star_points();
 }
 
-void full_star_redraw(benchmark::State& state)
-{
-    for (auto _ : state) {
-        clear_bitmap();
-        reset_star_pages();  // every page read again, as after another view
-        draw_stars();
-        benchmark::DoNotOptimize(disp.plane_a[BITMAP_ROW_BYTES * 312 + 52]);
-    }
-    state.SetItemsProcessed(state.iterations() * run.stars_shown);
-}
+void full_star_redraw(benchmark::State& state) { bench_catalogue::redraw_loop(state, draw_stars); }
 BENCHMARK(full_star_redraw)->Unit(benchmark::kMillisecond);
 
 void bare_projection(benchmark::State& state)

@@ -39,6 +39,15 @@ double nearest(const std::vector<segment>& lines, int x, int y)
     return best;
 }
 
+// All eight groups on the view toward Orion and its neighbours.
+void draw_all_groups_over_orion()
+{
+    vs.con_lines_on = 1;
+    vs.con_line_set = 8;
+    sky_lines_bitmap::aim_at(83.0, 0.0);
+    draw_constellation_lines();
+}
+
 TEST(ConstellationLineLayer, GroupSizesAndColours)
 {
     const int sizes[8] = {163, 192, 194, 305, 397, 222, 89, 358};
@@ -88,10 +97,7 @@ TEST(ConstellationLineLayer, SetsOneToEightAreCumulative)
 TEST(ConstellationLineLayer, EachGroupInItsColour)
 {
     sky_lines_bitmap b(SCREEN_SVGA, 5.0f);
-    vs.con_lines_on = 1;
-    vs.con_line_set = 8;
-    sky_lines_bitmap::aim_at(83.0, 0.0);
-    draw_constellation_lines();
+    draw_all_groups_over_orion();
     std::vector<std::vector<segment>> groups;
     for (int g = 0; g < 8; ++g)
         groups.push_back(visible_lines(g, g + 1));
@@ -115,10 +121,7 @@ TEST(ConstellationLineLayer, EachGroupInItsColour)
 TEST(ConstellationLineLayer, LastGroupIsDotted)
 {
     sky_lines_bitmap b(SCREEN_SVGA, 5.0f);
-    vs.con_lines_on = 1;
-    vs.con_line_set = 8;
-    sky_lines_bitmap::aim_at(83.0, 0.0);
-    draw_constellation_lines();
+    draw_all_groups_over_orion();
     const std::vector<segment> earlier = visible_lines(0, 7), last = visible_lines(7, 8);
     ASSERT_FALSE(last.empty());
     // Along a mostly horizontal dotted line only even columns are set.

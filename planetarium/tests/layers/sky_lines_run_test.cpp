@@ -28,14 +28,6 @@ using namespace sky_runs;
 // Milky Way, the ecliptic and the horizon all cross the view.
 constexpr sky_moment moment = {40.75, 74.0, 5.0, 2000, 2, 15, 21, 0, 150.0, 35.0, 10.0};
 
-struct kind_case {
-    const char* letter;
-    const char* adapter;
-    std::uint8_t kind;
-};
-constexpr kind_case kinds[] = {
-    {"v", "vga", SCREEN_VGA}, {"s", "svga", SCREEN_SVGA}, {"e", "ega", SCREEN_EGA}};
-
 struct line {
     screen_pos a, b;
 };

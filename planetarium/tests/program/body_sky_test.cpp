@@ -18,14 +18,6 @@ namespace {
 
 using namespace sky_runs;
 
-struct kind_case {
-    const char* letter;
-    const char* adapter;
-    std::uint8_t kind;
-};
-constexpr kind_case kinds[] = {
-    {"v", "vga", SCREEN_VGA}, {"s", "svga", SCREEN_SVGA}, {"e", "ega", SCREEN_EGA}};
-
 // The first place of the table (New York, 40.75 N, 74.0 W, five hours
 // behind Greenwich) at a local moment without daylight saving, with a view.
 sky_moment new_york(int year, int month, int day, int hour, int minute, double azimuth = 180.0,

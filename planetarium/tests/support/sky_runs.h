@@ -48,6 +48,15 @@ inline constexpr catalogue_star named_stars[] = {
     {"Adhara", 6.0 + 58.0 / 60 + 37.55 / 3600, -(28.0 + 58.0 / 60 + 19.5 / 3600)},
 };
 
+// The three screen kinds of the whole runs: command-line letter, adapter.
+struct kind_case {
+    const char* letter;
+    const char* adapter;
+    std::uint8_t kind;
+};
+inline constexpr kind_case kinds[] = {
+    {"v", "vga", SCREEN_VGA}, {"s", "svga", SCREEN_SVGA}, {"e", "ega", SCREEN_EGA}};
+
 // A place, a local moment without daylight saving (month and day from 1)
 // and a view.
 struct sky_moment {
