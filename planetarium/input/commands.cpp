@@ -5,6 +5,7 @@
 #include "planetarium/input/key_input.h"
 #include "planetarium/input/layer_commands.h"
 #include "planetarium/input/pointer.h"
+#include "planetarium/input/text_commands.h"
 #include "planetarium/layers/solar_system.h"
 #include "planetarium/program/settings.h"
 #include "planetarium/program/state.h"
@@ -857,7 +858,9 @@ const command_binding* find_command_binding(int key)
 {
     if (const command_binding* b = find_in<command_binding>(command_table, key))
         return b;
-    return find_in(layer_command_bindings(), key);
+    if (const command_binding* b = find_in(layer_command_bindings(), key))
+        return b;
+    return find_in(text_command_bindings(), key);
 }
 
 void run_range_binding(const range_binding& b, std::uint8_t modifier)
