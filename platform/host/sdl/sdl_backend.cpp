@@ -248,11 +248,25 @@ public:
             return;
         // Wakes early on input so the caller can take it, and at least once a
         // frame interval, so a picture drawn before a long delay is shown.
-        const std::uint64_t interval = 1000u / static_cast<unsigned>(std::max(1, options_.fps));
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(until_ms - now, interval)));
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(until_ms - now, frame_ms())));
+        free_polls_ = polls_per_wake;
     }
 
-    void idle() override { SDL_WaitEventTimeout(nullptr, 5); }
+    // A pass of a program makes several empty polls (keys, then each mouse
+    // count): the first few after a wake-up go on at once, then the poll
+    // sleeps until the next frame slot or input. A quiet program so runs about
+    // a pass a frame and wakes only then; a drawing one waits for its frame
+    // slot anyway, so its pace is as before.
+    void idle() override
+    {
+        if (free_polls_ > 0) {
+            --free_polls_;
+            return;
+        }
+        const std::uint64_t now = now_ms(), interval = frame_ms();
+        SDL_WaitEventTimeout(nullptr, static_cast<int>((now / interval + 1) * interval - now));
+        free_polls_ = polls_per_wake;
+    }
 
     void show(const host_frame& frame) override
     {
@@ -295,6 +309,13 @@ public:
     void silence() override { frequency_.store(0); }
 
 private:
+    static constexpr int polls_per_wake = 8;
+
+    std::uint64_t frame_ms() const
+    {
+        return 1000u / static_cast<unsigned>(std::max(1, options_.fps));
+    }
+
     // The integer scale that fits the desktop, unless the options fix one.
     int window_scale(int w, int h)
     {
@@ -437,6 +458,7 @@ private:
     std::uint8_t mods_ = 0;
     SDL_Keymod sdl_mods_ = KMOD_NONE;
     int mouse_x_ = 0, mouse_y_ = 0;
+    int free_polls_ = polls_per_wake;  // empty polls left before the next sleep
     SDL_AudioDeviceID audio_ = 0;
     std::atomic<int> frequency_{0};
     square_wave voice_;
