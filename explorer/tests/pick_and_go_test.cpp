@@ -23,7 +23,8 @@ constexpr std::int16_t sirius = 6;
 // then the picker's key, Down to Sirius and Enter.
 std::string pick_sirius(const char* key)
 {
-    return std::string("100 key f10\n200 text ") + key + "\n300 key down\n500 key enter\n2000 close\n";
+    return std::string("100 key f10\n200 text ") + key +
+           "\n300 key down\n500 key enter\n2000 close\n";
 }
 
 dvec3 between(dpoint3 from, dpoint3 to)
@@ -32,7 +33,10 @@ dvec3 between(dpoint3 from, dpoint3 to)
 }
 
 // Status text: colour 5 on 8 on 16-colour VGA.
-std::string line_at(const host_frame& f, int y) { return read_large_text(frame_pixels(f), 0, y, 80, 5, 8); }
+std::string line_at(const host_frame& f, int y)
+{
+    return read_large_text(frame_pixels(f), 0, y, 80, 5, 8);
+}
 
 TEST(PickAndGo, GotoSiriusEndsOneAuFromItTitledAndNamedAtTheCentre)
 {
@@ -61,7 +65,8 @@ TEST(PickAndGo, FindSiriusTurnsToFaceItWithoutMoving)
 
 TEST(PickAndGo, EscInThePickerGoesNowhereAndTheSkyComesBack)
 {
-    const program_run r = run_program("100 key f10\n200 text g\n300 key down\n500 key esc\n2000 close\n");
+    const program_run r =
+        run_program("100 key f10\n200 text g\n300 key down\n500 key esc\n2000 close\n");
     EXPECT_NEAR(r.end_position.y / one_au, -1.0, 1e-9);
     EXPECT_EQ(r.end_frame.forward.y, 1.0);
     EXPECT_EQ(read_large_text(frame_pixels(r.last_picture), 0, 0, 10, 5, 8), "AntiClock ");
