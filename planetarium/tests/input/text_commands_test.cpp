@@ -46,9 +46,12 @@ TEST(TextCommands, Switches)
         int key;
         std::uint8_t* flag;
     } cases[] = {
-        {key::f(2), &vs.params_on},          {'.', &vs.params_inverse},
-        {key::alt('t'), &vs.show_24h_clock}, {key::f(4), &vs.messier_on},
-        {key::alt_f(4), &vs.deep_sky_labels_on}, {key::f(8), &vs.star_labels_on},
+        {key::f(2), &vs.params_on},
+        {'.', &vs.params_inverse},
+        {key::alt('t'), &vs.show_24h_clock},
+        {key::f(4), &vs.messier_on},
+        {key::alt_f(4), &vs.deep_sky_labels_on},
+        {key::f(8), &vs.star_labels_on},
         {key::f(9), &vs.con_labels_on},
     };
     for (const auto& c : cases) {
