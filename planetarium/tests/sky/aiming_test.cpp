@@ -12,6 +12,8 @@
 #include "planetarium/sky/sidereal_time.h"
 #include "planetarium/sky/sky_state.h"
 
+#include "planetarium/tests/support/inverse_projection.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,6 +121,90 @@ TEST(ScreenToSky, PointsProjectBackWhereTheyWereTaken)
     }
 }
 
+// Every screen kind and zoom: the direction under a point is the one an
+// independent inverse of the projection gives, within one pixel's angle,
+// over the part of the field where the table's steps stay below a pixel.
+// Between zooms 25 and 65 the band just inside 0.40 sky radii, which takes
+// no correction, is off by up to 1.4 pixels.
+TEST(ScreenToSky, EveryKindAgreesWithAnIndependentInverse)
+{
+    for (std::uint8_t kind : {SCREEN_VGA, SCREEN_SVGA, SCREEN_EGA, SCREEN_CGA, SCREEN_HERCULES}) {
+        for (float zoom : {5.0f, 10.0f, 12.5f, 30.0f, 100.0f}) {
+            sky_at(kind, 52.0f, 200.0f, 35.0f, zoom);
+            const double pixel = 1.0 / skytest::sky_radius_px();
+            const double allowed = (zoom > 20.0f && zoom <= 65.0f ? 1.5 : 1.0) * pixel;
+            int tried = 0;
+            for (int y = 40; y < 600; y += 11)
+                for (int x = 20; x < 820; x += 31) {
+                    const double dx = x - disp.centre_x,
+                                 dy = (y - disp.centre_y) * skytest::row_factor();
+                    if (std::hypot(dx, dy) * pixel >= 0.75)
+                        continue;
+                    screen_to_sky(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+                    ASSERT_GE(hit.ra, 0.0);
+                    EXPECT_LT(skytest::angle_between(skytest::direction_under(x, y), hit.vector),
+                              allowed)
+                        << int(kind) << " zoom " << zoom << " at " << x << "," << y;
+                    ++tried;
+                }
+            EXPECT_GT(tried, 15) << int(kind) << " " << zoom;
+        }
+    }
+}
+
+// The correction's index: 100 rho rounded below 40 takes none, 40 takes
+// entry 0; from 120 the doubled radius counts up, and at 1.5 sky radii the
+// point is off the sky.
+TEST(ScreenToSky, TheCorrectionsIndexRounding)
+{
+    const struct {
+        float zoom;
+        int dx;
+        int entry;  // -1: no correction
+    } cases[] = {
+        {10.0f, 118, -1},  // rho 0.3933
+        {10.0f, 119, 0},   // rho 0.3967 rounds to 40
+        {10.0f, 210, 30},  // rho 0.70
+        {2.0f, 72, 80},    // rho 1.2: the doubled form, ceiling 240
+        {2.0f, 89, 137},   // rho 1.4833: ceiling 296.7 is 297
+    };
+    for (const auto& c : cases) {
+        sky_at(SCREEN_VGA, 40.0f, 200.0f, 40.0f, c.zoom);
+        const double r0 = c.zoom * 30.0;
+        screen_to_sky(static_cast<std::int16_t>(disp.centre_x + c.dx), disp.centre_y);
+        ASSERT_GE(hit.ra, 0.0) << c.dx;
+        const double t = c.entry < 0 ? 1.0 : wide_field_table[c.entry] / 30000.0;
+        const double expected = std::asin(c.dx / r0 * t);
+        const double got = std::acos(unit_dot(hit.vector, frames.view_centre));
+        EXPECT_NEAR(got, expected, 1e-4) << c.zoom << " " << c.dx;
+    }
+    sky_at(SCREEN_VGA, 40.0f, 200.0f, 40.0f, 2.0f);
+    screen_to_sky(static_cast<std::int16_t>(disp.centre_x + 90), disp.centre_y);  // rho 1.5
+    EXPECT_EQ(hit.ra, -1.0);
+}
+
+// Far from 2000 the readout is in the equator of the date: the view centre's
+// right ascension and declination are those of the frame of the date, which
+// is built without precession.
+TEST(ScreenToSky, RightAscensionAndDeclinationOfTheDate)
+{
+    for (int year : {1900, 2000, 2150}) {
+        sky_at(SCREEN_VGA, 40.0f, 120.0f, 50.0f);
+        vs.year = static_cast<std::int16_t>(year);
+        pass.recompute_frames = 1;
+        pass.frame_update_level = 2;
+        update_frames();
+        screen_to_sky(disp.centre_x, disp.centre_y);
+        const vec3 c =
+            std::fabs(sky.centuries) > 0.5 ? frames.view_centre_of_date : frames.view_centre;
+        double ra = std::atan2(c.y, c.x) * 12.0 / M_PI;
+        if (ra < 0)
+            ra += 24.0;
+        EXPECT_NEAR(hit.ra, ra, 0.002) << year;
+        EXPECT_NEAR(hit.dec, std::asin(c.z) * 180.0 / M_PI, 0.01) << year;
+    }
+}
+
 TEST(ScreenToSky, OffTheSkyOnlyTheRightAscensionTells)
 {
     sky_at(SCREEN_VGA, 40.0f, 200.0f, 40.0f, 2.0f);
@@ -200,6 +286,39 @@ TEST(AimView, BelowTheHorizon)
     EXPECT_EQ(shown_time_of_state().day, again.day);
     EXPECT_FLOAT_EQ(vs.elevation, 0.0f);
     EXPECT_NEAR(vs.direction, 180.0, 1.0);
+}
+
+// The clock moves on by the whole hours after which the object first stands
+// above the horizon: worked out from its hour angle and declination.
+TEST(AimView, HourStepsUntilTheObjectRises)
+{
+    sky_at(SCREEN_VGA, 48.0f, 0.0f, 45.0f);
+    const double lat = 48.0 * M_PI / 180;
+    for (double dec_deg : {-30.0, 0.0, 25.0}) {
+        for (double hour_angle_deg : {100.0, 150.0, 200.0, 260.0}) {
+            sky_at(SCREEN_VGA, 48.0f, 0.0f, 45.0f);
+            // The local sidereal angle is the right ascension of the zenith.
+            const double lst = std::atan2(frames.zenith_of_date.y, frames.zenith_of_date.x);
+            const double dec = dec_deg * M_PI / 180, ra = lst - hour_angle_deg * M_PI / 180;
+            const star_point p =
+                point_of(std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec));
+            const auto altitude_after = [&](int h) {
+                const double ha = (hour_angle_deg + h * 15.041069) * M_PI / 180;
+                return std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(ha);
+            };
+            int expected = 0;
+            while (altitude_after(expected) < 0 && expected < 24)
+                ++expected;
+            const shown_time before = shown_time_of_state();
+            const int result = aim_view(p, 1);
+            const shown_time after = shown_time_of_state();
+            const int moved = ((after.hour - before.hour) + 24) % 24 +
+                              24 * (after.day != before.day && after.hour >= before.hour);
+            EXPECT_EQ(moved % 24, expected % 24) << dec_deg << " " << hour_angle_deg;
+            EXPECT_EQ(result, expected == 0 ? 0 : 2) << dec_deg << " " << hour_angle_deg;
+            EXPECT_EQ(after.minute, before.minute);
+        }
+    }
 }
 
 TEST(AimView, NoDirectionNoAim)
