@@ -4,6 +4,7 @@
 #include "explorer/exploring.h"
 
 #include "explorer/commands.h"
+#include "explorer/star_field.h"
 #include "explorer/state.h"
 #include "explorer/video.h"
 #include "platform/host/host.h"
@@ -113,6 +114,19 @@ TEST_F(Exploring, LegsGoOutwardStarByStarFacingEachStar)
     EXPECT_EQ(dpoint3_equal(viewer.viewer_position, at), -1);
     EXPECT_EQ(dvec3_equal(viewer.viewer_frame.forward, last.forward), -1);
     EXPECT_EQ(dvec3_equal(viewer.viewer_frame.right, last.right), -1);
+}
+
+TEST_F(Exploring, LegsStartFromWhereTheViewerIsNow)
+{
+    // Star 1 at 3 ly, star 2 at 10 ly. Automatic flight has carried the
+    // viewer to 5 ly in this input step without loading the view: star 1 is
+    // behind now, and the leg goes to star 2.
+    start({{0, 0, 0}, {0, ly(3), 0}, {0, ly(10), 0}}, 0);
+    load_view();  // at the origin
+    viewer.viewer_position = dpoint3_make(0, 5 * one_ly, 0);
+    const dpoint3 from = viewer.viewer_position;
+    explore_step();
+    expect_leg_end(from, 2);
 }
 
 TEST_F(Exploring, WithNothingAheadTheStarsBehindAreTried)
