@@ -101,6 +101,27 @@ bool lit_near_centre(const host_frame& f)
     return false;
 }
 
+// The stars of the independent projection from (0, -viewer_ly, 0) with the
+// start frame are lit where it puts them (to a pixel), all but the few a
+// title covers; the menu and the status lines are left out.
+void expect_stars_seen_from(const host_frame& f, double viewer_ly, bool form_386, int stars)
+{
+    int checked = 0, found = 0;
+    for (const predicted_star& p : predict_stars(viewer_ly, form_386, stars, 240, 480, 480)) {
+        if (!p.sure || (p.x < 82 && p.y < 162) || p.y >= 472 - 8 * 7)
+            continue;
+        ++checked;
+        bool lit_here = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                lit_here |= lit(f, static_cast<int>(std::lround(p.x)) + dx,
+                                static_cast<int>(std::lround(p.y)) + dy);
+        found += lit_here ? 1 : 0;
+    }
+    EXPECT_GT(checked, 50);
+    EXPECT_GE(found, checked * 9 / 10);
+}
+
 const ly3 far_out{0, -25000, 0};  // where 'x' flies from the start
 
 TEST(FlightRuns, ToTheSunInSmoothFrameByFrameAtTheHostsPace)
@@ -120,6 +141,7 @@ TEST(FlightRuns, ToTheSunInSmoothFrameByFrameAtTheHostsPace)
     expect_near(in_ly(r.end_position), {0, -au_ly, 0}, 1e-9);
     EXPECT_EQ(r.end_frame.forward.y, 1.0);
     EXPECT_TRUE(lit_near_centre(r.last_picture));  // the Sun, 1 au ahead
+    expect_stars_seen_from(r.last_picture, au_ly, true, 7780);
     EXPECT_EQ(r.exit_code, 0);
 }
 
@@ -132,6 +154,7 @@ TEST(FlightRuns, The8086FormFliesOutAndBackToo)
     expect_near(in_ly(moves[0].position), far_out, 1e-6);
     expect_near(in_ly(r.end_position), {0, -au_ly, 0}, 1e-9);
     EXPECT_TRUE(lit_near_centre(r.last_picture));
+    expect_stars_seen_from(r.last_picture, au_ly, false, 3003);
 }
 
 TEST(FlightRuns, ToTheNearestStar)
