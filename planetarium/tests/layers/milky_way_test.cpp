@@ -9,6 +9,7 @@
 #include "planetarium/layers/layers.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/raster.h"
+#include "planetarium/tests/support/inverse_projection.h"
 #include "planetarium/tests/support/sky_lines_fixture.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +153,7 @@ TEST(MilkyWayLayer, FillStaysInsideItsOutlinesAndTheBitmap)
                     ASSERT_TRUE(x >= 1 && x <= 830 && y > top && y < bottom) << x << "," << y;
                     if (x % 4 || y % 4)
                         continue;  // a sample is enough
-                    const auto [l, gb] = galactic(sky_lines_bitmap::sky_at(x, y));
+                    const auto [l, gb] = galactic(skytest::direction_under(x, y));
                     const auto [lo, hi] = band_at(l, plane == 1);
                     ASSERT_GE(gb, lo - 3.0) << x << "," << y << " l " << l;
                     ASSERT_LE(gb, hi + 3.0) << x << "," << y << " l " << l;

@@ -12,7 +12,6 @@
 #include "planetarium/stars/grid_blocks.h"
 #include "planetarium/tests/support/bitmap_fixture.h"
 
-#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -59,54 +58,10 @@ struct sky_lines_bitmap : test_bitmap {
             return vec3{static_cast<float>(a[0]), static_cast<float>(a[1]),
                         static_cast<float>(a[2])};
         };
-        for (int i = 0; i < 3; ++i) {
-            aim().c[i] = c[i];
-            aim().u[i] = u[i];
-            aim().l[i] = l[i];
-        }
         frames.view_left = frames.view_left_of_date = v(l);
         frames.view_up = frames.view_up_of_date = v(u);
         frames.view_centre = frames.view_centre_of_date = v(c);
         set_projection(frames.view_left, frames.view_up, frames.view_centre);
-    }
-
-    // The view axes of the last aim_at, as doubles.
-    struct axes {
-        double c[3], u[3], l[3];
-    };
-    static axes& aim()
-    {
-        static axes a;
-        return a;
-    }
-
-    // The unit direction that lands on a bitmap pixel, by the projection law
-    // in real numbers: depth 16376 cos t, scale 16383 + (16383 - depth)^2 /
-    // 32768, screen offsets sin t x (zoom x 480, vertically over the pixel
-    // aspect) x 32760 / 2^16 x scale / 2^17. The inverse by bisection on t.
-    static std::array<double, 3> sky_at(double px, double py)
-    {
-        const double sx = 4800.0 * run.zoom_scale;
-        double sy = sx;
-        if (disp.screen_kind == SCREEN_EGA)
-            sy = sx / 1.37;
-        sy *= run.aspect_factor;
-        const double kx = sx * 32760.0 / 65536.0 / 131072.0, ky = sy * 32760.0 / 65536.0 / 131072.0;
-        const double ax = (px - disp.centre_x) / kx, ay = (py - disp.centre_y) / ky;
-        const double rho = std::hypot(ax, ay);
-        double lo = 0.0, hi = 1.5707963267948966;
-        for (int i = 0; i < 40; ++i) {
-            const double t = 0.5 * (lo + hi), d = 16376.0 * std::cos(t);
-            const double r = std::sin(t) * (16383.0 + (16383.0 - d) * (16383.0 - d) / 32768.0);
-            (r < rho ? lo : hi) = t;
-        }
-        const double t = 0.5 * (lo + hi);
-        const double a = rho > 0 ? ax / rho : 0.0, b = rho > 0 ? ay / rho : 0.0;
-        const axes& v = aim();
-        std::array<double, 3> h;
-        for (int i = 0; i < 3; ++i)
-            h[i] = std::cos(t) * v.c[i] - std::sin(t) * (a * v.l[i] + b * v.u[i]);
-        return h;
     }
 
     // The pixels of a plane in the rows the screen shows. Below SVGA a plane's
