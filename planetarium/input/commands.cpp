@@ -7,6 +7,7 @@
 #include "planetarium/input/pointer.h"
 #include "planetarium/input/text_commands.h"
 #include "planetarium/layers/solar_system.h"
+#include "planetarium/print/print_sky.h"
 #include "planetarium/program/settings.h"
 #include "planetarium/program/state.h"
 #include "planetarium/render/display.h"
@@ -639,6 +640,14 @@ void exact_values(int)
 
 void load_slot(int key) { load_settings_file(slot_of_load_key(key)); }
 
+void print(int)
+{
+    time_place();
+    turbo_off();
+    print_sky();
+}
+void line_feeds(int) { toggle(vs.line_feeds); }
+
 void quit(int)
 {
     pass.quit_flag = 1;
@@ -822,6 +831,10 @@ const command_binding command_table[] = {
     {')', load_slot},
     {k(key::alt('u')), load_slot},
     {k(key::alt('i')), load_slot},
+    {'p', print, true},
+    {'P', line_feeds},
+    {k(key::ctrl('p')), line_feeds},
+    {k(key::alt('p')), line_feeds},
     {'q', quit},
     {'Q', quit},
     {k(key::ctrl('q')), quit},

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+// Draws the whole view into the off-screen bitmap (after capturing the
+// settings record of what is drawn).
+void redraw_sky();
+
 void draw_milky_way();
 void draw_grid();  // RA-Dec grid and ecliptic
 void draw_guidelines();

@@ -1,10 +1,11 @@
-// The main loop, the drawing order of one view, showing the bitmap, and the
-// exit path shared by a quit and Ctrl-Break.
+// The main loop, showing the bitmap, and the exit path shared by a quit and
+// Ctrl-Break.
 #include "planetarium/program/program.h"
 
 #include "planetarium/input/dispatch.h"
 #include "planetarium/input/pointer.h"
 #include "planetarium/layers/layers.h"
+#include "planetarium/print/print_sky.h"
 #include "planetarium/program/settings.h"
 #include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
@@ -34,34 +35,11 @@ int halvorin_main(int argc, char** argv)
         }
         show_modifier_prompt();
         show_aim_notice();
+        show_print_notice();
     }
     restore_and_exit();
     save_settings_file(SLOT_U);
     return 0;
-}
-
-void redraw_sky()
-{
-    capture_settings();
-    if (vs.view_mode & 0x40) {
-        update_solar_system();
-        draw_params_panel();
-        return;
-    }
-    draw_milky_way();
-    draw_grid();
-    draw_guidelines();
-    if (vs.con_lines_on)
-        draw_constellation_lines();
-    draw_deep_sky();
-    draw_stars();
-    draw_labels();
-    update_solar_system();
-    draw_horizon();
-    draw_frame_and_circles();
-    draw_params_panel();
-    if (pass.found_star != 0)
-        label_found_star(pass.found_star);
 }
 
 void show_bitmap()

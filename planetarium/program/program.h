@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "planetarium/layers/layers.h"  // redraw_sky
+
 // The program on the emulated PC: 0 after a quit, -1 when even one bitmap
 // plane could not be had.
 int halvorin_main(int argc, char** argv);
@@ -14,6 +16,5 @@ int allocate_buffers();              // 0, or 1 without even the mono plane
 // The slot to load (0-9, SLOT_NONE, SLOT_U); sets screen_kind, mono, KeyType.
 int parse_command_line(int argc, char** argv);
 
-void redraw_sky();
 void show_bitmap();
 int restore_and_exit();  // always 0: end the program

@@ -142,6 +142,7 @@ struct pass_flags {
     std::uint8_t centre_pointer = 0;  // put the pointer at the screen centre at the next show
     std::uint8_t aim_result = 0;      // 1 never visible from this latitude, 2 time was changed
     std::int16_t found_star = 0;      // 1-based star to label after the redraw, 0 none
+    std::uint8_t print_failed = 0;    // the printer port failed: its notice after the redraw
 };
 extern pass_flags pass;
 void clear_pass_flags();
