@@ -54,7 +54,7 @@ struct screen_settings {
 
 screen_settings remember_screen()
 {
-    return {vs.zoom,          disp.centre_x,      vs.aspect_index, disp.mono,
+    return {vs.zoom,          disp.centre_x,      vs.aspect_index,    disp.mono,
             disp.screen_kind, vs.milky_way_style, vs.star_brightness, disp.plane_b,
             disp.plane_c,     disp.plane_d};
 }

@@ -22,14 +22,14 @@ constexpr std::uint8_t dot_matrix_end[] = {0x0C, 0x0D, ESC, '@', 0x0D, FF};
 constexpr std::uint8_t proprinter_end[] = {0x0C, ESC, 'A', 12, ESC, '2', ESC, 'C', 0, 11, FF};
 
 // PCL: reset, portrait, top margin 0, 50 dots down, 75 dpi raster.
-constexpr std::uint8_t laser_start[] = {
-    ESC, 'E', ESC, '&', 'l', '0', 'O', ESC, '&', 'l', '0', 'E', ESC, '*', 'p', '5', '0', 'Y',
-    ESC, '*', 't', '7', '5', 'R', ESC, '*', 'r', '0', 'F', ESC, '*', 'r', '0', 'A', FF};
+constexpr std::uint8_t laser_start[] = {ESC, 'E', ESC, '&', 'l', '0', 'O', ESC, '&', 'l', '0', 'E',
+                                        ESC, '*', 'p', '5', '0', 'Y', ESC, '*', 't', '7', '5', 'R',
+                                        ESC, '*', 'r', '0', 'F', ESC, '*', 'r', '0', 'A', FF};
 constexpr std::uint8_t laser_row[] = {ESC, '*', 'b', '7', '5', 'W', FF};
 // The colour ink-jet adds three CMY planes a row.
-constexpr std::uint8_t colour_start[] = {
-    ESC, 'E', ESC, '&', 'l', '0', 'O', ESC, '&', 'l', '0', 'E', ESC, '*', 'p', '5', '0', 'Y',
-    ESC, '*', 'r', '-', '3', 'U', ESC, '*', 't', '7', '5', 'R', ESC, '*', 'r', '0', 'A', FF};
+constexpr std::uint8_t colour_start[] = {ESC, 'E', ESC, '&', 'l', '0', 'O', ESC, '&', 'l', '0', 'E',
+                                         ESC, '*', 'p', '5', '0', 'Y', ESC, '*', 'r', '-', '3', 'U',
+                                         ESC, '*', 't', '7', '5', 'R', ESC, '*', 'r', '0', 'A', FF};
 constexpr std::uint8_t colour_plane[] = {0x0D, ESC, '*', 'b', '6', '0', 'V', FF};
 constexpr std::uint8_t colour_last_plane[] = {0x0D, ESC, '*', 'b', '6', '0', 'W', FF};
 constexpr std::uint8_t pcl_end[] = {ESC, '*', 'r', 'b', 'C', 0x0C, ESC, 'E', FF};
@@ -61,7 +61,7 @@ std::uint8_t column_byte(const std::uint8_t* plane, int column, int bottom_row)
 
 const std::uint8_t* plane_of_header(int plane_type)
 {
-    return plane_type == PLANE_B_HEADER ? disp.plane_b
+    return plane_type == PLANE_B_HEADER   ? disp.plane_b
            : plane_type == PLANE_C_HEADER ? disp.plane_c
                                           : disp.plane_a;
 }

@@ -129,9 +129,13 @@ TEST_F(printer_streams, TheColourPlanesPrintCyanMagentaAndYellow)
     const struct {
         int x, y, colour;
         std::uint8_t ink;
-    } cases[] = {{10, 10, 4, CYAN},     {20, 10, 2, MAGENTA}, {30, 10, 8, YELLOW},
-                 {40, 10, 14, BLACK},   {50, 10, 12, CYAN | YELLOW},
-                 {60, 10, 1, 0},        {70, 10, 10, MAGENTA | YELLOW}};
+    } cases[] = {{10, 10, 4, CYAN},
+                 {20, 10, 2, MAGENTA},
+                 {30, 10, 8, YELLOW},
+                 {40, 10, 14, BLACK},
+                 {50, 10, 12, CYAN | YELLOW},
+                 {60, 10, 1, 0},
+                 {70, 10, 10, MAGENTA | YELLOW}};
     for (const auto& c : cases)
         paint(c.x, c.y, c.colour);
     ASSERT_EQ(print_bitmap(PRINTER_COLOUR), print_result::done);
@@ -182,8 +186,8 @@ TEST_F(printer_streams, AKeyEndsTheJobAfterTheLineEndAndTheEndString)
 TEST_F(printer_streams, APortThatCannotBeWrittenEndsTheJob)
 {
     work_folder folder("printer-port");
-    for (const std::string& path : {(folder.path / "missing" / "lpt2.prn").string(),
-                                   std::string("/dev/full")}) {
+    for (const std::string& path :
+         {(folder.path / "missing" / "lpt2.prn").string(), std::string("/dev/full")}) {
         SCOPED_TRACE(path);
         start_kind(PRINTER_LASER);
         lpt_set_sink(1, nullptr);

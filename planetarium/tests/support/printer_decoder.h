@@ -37,8 +37,8 @@ struct paper {
     int width = 0, height = 0;
     std::vector<std::vector<std::uint8_t>> dots;  // dots[row][column]
     int form_feeds = 0;
-    int resets = 0;    // ESC @ or ESC E
-    int bands = 0;     // dot matrix: ESC K bands; PCL: raster rows
+    int resets = 0;     // ESC @ or ESC E
+    int bands = 0;      // dot matrix: ESC K bands; PCL: raster rows
     std::string error;  // the first thing the decoder could not read; empty when none
 
     std::uint8_t at(int column, int row) const
@@ -74,8 +74,8 @@ inline paper decode_dot_matrix(const std::vector<std::uint8_t>& s, dot_matrix fa
                                bool auto_line_feed)
 {
     const bool lq = family == dot_matrix::epson_lq;
-    const int inch = lq ? 180 : 216;     // vertical units an inch
-    const int dot_pitch = 3;             // units between two dots of a band
+    const int inch = lq ? 180 : 216;  // vertical units an inch
+    const int dot_pitch = 3;          // units between two dots of a band
     const int default_spacing = inch / 6;
     paper p;
     int column = 0, y = 0, spacing = default_spacing, stored_a = default_spacing;
@@ -232,8 +232,8 @@ inline paper decode_pcl(const std::vector<std::uint8_t>& s)
         bool more = true;
         while (more && p.error.empty()) {
             std::string value;
-            while (i < s.size() && (s[i] == '-' || s[i] == '+' || s[i] == '.' ||
-                                    (s[i] >= '0' && s[i] <= '9')))
+            while (i < s.size() &&
+                   (s[i] == '-' || s[i] == '+' || s[i] == '.' || (s[i] >= '0' && s[i] <= '9')))
                 value += static_cast<char>(s[i++]);
             if (i >= s.size()) {
                 p.error = "stream ends inside a command";
