@@ -168,8 +168,7 @@ TEST_F(print_run, PrintedStarsLieWhereTheScreenPutsThem)
             ASSERT_GE(cls, 8) << "a glyph star";
             const screen_pos at = predicted(s.ra_h, s.dec_deg, printed, v.geometry);
             const screen_pos want = {at.x + v.centre_shift, cy + (at.y - cy) * v.aspect};
-            if (want.x < 8 || want.y < 8 || want.x > window.width - 8 ||
-                want.y > window.height - 8)
+            if (want.x < 8 || want.y < 8 || want.x > window.width - 8 || want.y > window.height - 8)
                 continue;
             screen_pos centre{};
             int ink = 0;
@@ -286,7 +285,9 @@ protected:
     {
         static const char row[] = "1234567890";
         const std::uint8_t scan =
-            key == 'p' ? 0x19 : key == 'x' ? 0x2D : static_cast<std::uint8_t>(2 + (std::strchr(row, key) - row));
+            key == 'p'   ? 0x19
+            : key == 'x' ? 0x2D
+                         : static_cast<std::uint8_t>(2 + (std::strchr(row, key) - row));
         pc::kbd_push(static_cast<std::uint16_t>(scan << 8 | static_cast<std::uint8_t>(key)));
     }
 
