@@ -236,6 +236,21 @@ void display_changed()
     m.changed.all();
 }
 
+namespace {
+
+// Bytes [from, from + count) of the shown rows, counted from the first.
+void shown_bytes_changed(std::size_t from, std::size_t count)
+{
+    machine& m = the();
+    const auto row_bytes = static_cast<std::size_t>(m.mode->row_bytes);
+    const auto height = static_cast<std::size_t>(m.mode->height);
+    const std::size_t first = from / row_bytes, last = (from + count - 1) / row_bytes;
+    if (first < height)
+        m.changed.add(static_cast<int>(first), static_cast<int>(std::min(last + 1, height)));
+}
+
+}  // namespace
+
 void plane_bytes_changed(std::uint32_t address, std::size_t count)
 {
     machine& m = the();
@@ -243,27 +258,16 @@ void plane_bytes_changed(std::uint32_t address, std::size_t count)
         return;
     // Offsets from the display start, which may wrap round the plane.
     const std::size_t from = (address + plane_bytes - display_start() % plane_bytes) % plane_bytes;
-    if (from + count > plane_bytes) {
+    if (from + count > plane_bytes)
         m.changed.all();
-        return;
-    }
-    const std::size_t row_bytes = static_cast<std::size_t>(m.mode->row_bytes);
-    const std::size_t first = from / row_bytes, last = (from + count - 1) / row_bytes;
-    const auto height = static_cast<std::size_t>(m.mode->height);
-    if (first < height)
-        m.changed.add(static_cast<int>(first), static_cast<int>(std::min(last + 1, height)));
+    else
+        shown_bytes_changed(from, count);
 }
 
 void linear_bytes_changed(std::uint32_t address, std::size_t count)
 {
-    machine& m = the();
-    if (m.mode->layout != mode_layout::linear256 || count == 0)
-        return;
-    const std::size_t row_bytes = static_cast<std::size_t>(m.mode->row_bytes);
-    const std::size_t first = address / row_bytes, last = (address + count - 1) / row_bytes;
-    const auto height = static_cast<std::size_t>(m.mode->height);
-    if (first < height)
-        m.changed.add(static_cast<int>(first), static_cast<int>(std::min(last + 1, height)));
+    if (the().mode->layout == mode_layout::linear256 && count > 0)
+        shown_bytes_changed(address, count);
 }
 
 void legacy_bytes_changed()

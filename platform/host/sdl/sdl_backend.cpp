@@ -298,7 +298,7 @@ public:
             return;
         int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetWindowSizeInPixels(window_, &ow, &oh);
+        picture_->surface_size(ow, oh);
         const double px = dst_.x + (x + 0.5) * dst_.w / std::max(1, frame_w_);
         const double py = dst_.y + (y + 0.5) * dst_.h / std::max(1, frame_h_);
         SDL_WarpMouseInWindow(window_, static_cast<int>(px * ww / std::max(1, ow)),
@@ -405,7 +405,7 @@ private:
     {
         int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetWindowSizeInPixels(window_, &ow, &oh);
+        picture_->surface_size(ow, oh);
         const long long px = static_cast<long long>(wx) * ow / std::max(1, ww) - dst_.x;
         const long long py = static_cast<long long>(wy) * oh / std::max(1, wh) - dst_.y;
         int x = static_cast<int>(

@@ -70,6 +70,16 @@ bool window_picture::fit()
     return same;
 }
 
+void window_picture::surface_size(int& w, int& h) const
+{
+    if (surface_) {
+        w = surface_->w;
+        h = surface_->h;
+    } else {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+}
+
 void window_picture::map_palette()
 {
     for (int i = 0; i < 256; ++i)

@@ -22,8 +22,10 @@ public:
     void show(const host_frame& frame);
     // Draws all of it again: the window was resized or uncovered.
     void redraw();
-    // Where the picture sits in the window, in window pixels.
+    // Where the picture sits on the window's surface, and the surface's size
+    // (the window's size in pixels).
     const SDL_Rect& placement() const { return placement_; }
+    void surface_size(int& w, int& h) const;
 
 private:
     bool fit();
