@@ -136,6 +136,25 @@ TEST_F(HostSdl, MouseIsInTheEmulatedScreensPixels)
     EXPECT_EQ(pumped(), want);
 }
 
+// Before the program's first frame the window shows a black 640x480 picture,
+// and the pointer maps onto it as onto any frame.
+TEST(HostSdlStart, MouseMapsBeforeTheFirstFrame)
+{
+    host_options o;
+    o.backend = "sdl";
+    o.scale = 1;
+    std::string error;
+    ASSERT_TRUE(host_start(o, error)) << error;
+    host_pump();  // the window's own events
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 100;
+    e.motion.y = 50;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(pumped(), std::vector<std::string>{"move 100 50"});
+    host_stop();
+}
+
 TEST_F(HostSdl, WindowCloseIsACloseEvent)
 {
     SDL_Event e{};

@@ -17,7 +17,7 @@ struct window {
     SDL_Window* handle;
     window_picture picture;
     explicit window(int w, int h)
-        : handle(SDL_CreateWindow("t", 0, 0, w, h, SDL_WINDOW_HIDDEN)), picture(handle)
+        : handle(SDL_CreateWindow("t", 0, 0, w, h, SDL_WINDOW_HIDDEN)), picture(handle, 640, 480)
     {
     }
     ~window() { SDL_DestroyWindow(handle); }

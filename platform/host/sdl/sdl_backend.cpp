@@ -168,7 +168,7 @@ public:
             stop();
             return false;
         }
-        picture_ = std::make_unique<window_picture>(window_);
+        picture_ = std::make_unique<window_picture>(window_, frame_w_, frame_h_);
         SDL_ShowCursor(SDL_DISABLE);  // the mouse driver draws its own pointer
         SDL_StartTextInput();
         start_ticks_ = SDL_GetTicks64();

@@ -32,6 +32,13 @@ bool direct_format(const SDL_PixelFormat* f)
 
 }  // namespace
 
+window_picture::window_picture(SDL_Window* window, int width, int height)
+    : window_(window), width_(width), height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0)
+{
+    map_palette();
+}
+
 bool window_picture::fit()
 {
     SDL_Surface* s = SDL_GetWindowSurface(window_);

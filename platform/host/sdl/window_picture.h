@@ -17,7 +17,8 @@ inline int display_height(int w, int h) { return h > w * 3 / 4 ? h : w * 3 / 4; 
 
 class window_picture {
 public:
-    explicit window_picture(SDL_Window* window) : window_(window) {}
+    // Until the first frame the picture is black, `width` x `height`.
+    window_picture(SDL_Window* window, int width, int height);
     // Takes the changed parts of `frame` and puts them on the screen.
     void show(const host_frame& frame);
     // Draws all of it again: the window was resized or uncovered.
