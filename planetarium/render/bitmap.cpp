@@ -2,6 +2,8 @@
 // text band's copy into the visible window.
 #include "planetarium/render/bitmap.h"
 
+#include "planetarium/render/colours.h"
+
 #include <cstring>
 
 namespace {
@@ -60,6 +62,9 @@ void place_planes(std::uint8_t* block, bool colour)
     disp.plane_b = colour ? a + step : a;
     disp.plane_c = colour ? a + 2 * step : a;
     disp.plane_d = colour ? a + 3 * step : a;
+    // White until a layer chooses a colour: a prompt drawn first must not
+    // write through slots that name no plane.
+    set_colour(15);
 }
 
 void clear_plane(std::uint8_t* plane)

@@ -37,7 +37,8 @@ int drawing_bottom(std::uint8_t screen_kind);
 
 // Points plane_a..plane_d into a block: plane A on the block's first 16-byte
 // boundary, B, C, D one, two and three plane steps after it; in mono all
-// four are the one plane. The block must be at least the size above.
+// four are the one plane; the colour is white until set. The block must be
+// at least the size above.
 void place_planes(std::uint8_t* block, bool colour);
 
 void clear_plane(std::uint8_t* plane);  // the kind's clear range of one plane

@@ -9,6 +9,7 @@
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/raster.h"
+#include "planetarium/render/text.h"
 
 #include "platform/pc/dos.h"
 #include "platform/pc/pc.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -207,6 +209,32 @@ TEST(Display, TextBandReachesTheScreenAtItsByteColumn)
                 << r;
         for (int r = 0; r < 8; ++r)
             EXPECT_EQ(disp.plane_d[disp.text_band_offset + BITMAP_ROW_BYTES * r], 0);
+    }
+}
+
+// A prompt shown before any layer chose a colour (the solar-system view
+// draws none without its bodies) goes in white, not through unset planes.
+TEST(Display, MessageBeforeAnyColourIsWhite)
+{
+    for (const screen_case& c : screen_cases) {
+        SCOPED_TRACE(c.adapter);
+        auto shown = [&c](bool choose_white) {
+            set_up_screen(c);
+            if (choose_white)
+                set_colour(15);
+            show_message(180, 40, "TURBO", 5);
+            host_frame frame;
+            pc_scanout(frame);
+            std::vector<std::uint32_t> colours;
+            for (std::uint8_t p : frame.pixels)
+                colours.push_back(frame.palette[p]);
+            return colours;
+        };
+        const std::vector<std::uint32_t> unset = shown(false);
+        EXPECT_EQ(unset, shown(true));
+        const auto lit = std::count_if(unset.begin(), unset.end(),
+                                       [&unset](std::uint32_t p) { return p != unset[0]; });
+        EXPECT_GT(lit, 20);
     }
 }
 
