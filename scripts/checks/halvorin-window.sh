@@ -2,7 +2,9 @@
 # halvorin in a real X window (Xvfb), started in an empty folder: the window
 # shows the start-up warning on the text screen, then the planetarium's
 # graphics screen with the stars; q (after the opening pause) ends it with status 0 and
-# writes HALVORIN.CFU. Needs the release build of halvorin.
+# writes HALVORIN.CFU. Started again with the catalogue files (no text screen first),
+# the desktop's pointer outside the window: the cross cursor stays in the middle while
+# the mouse does not move, so the view does not pan at a screen edge by itself. Needs the release build of halvorin.
 set -euo pipefail
 trap 'echo "halvorin-window: FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -33,19 +35,32 @@ print(w, h, top, rest)
 PY
 }
 
+# start_window: halvorin in the current folder; sets pid and wid.
+start_window() {
+  env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy PCHOST_BACKEND=sdl PCHOST_SCALE=1 "$bin" \
+    >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
+  pid=$!
+  wid=""
+  for _ in $(seq 100); do
+    wid="$(xdotool search --name '^halvorin$' 2>/dev/null | head -n1 || true)"
+    [[ -n "$wid" ]] && break
+    kill -0 "$pid" 2>/dev/null || fail "halvorin exited early: $(cat "$tmp/stderr.txt")"
+    sleep 0.1
+  done
+  [[ -n "$wid" ]] || fail "no window appeared"
+}
+# quit_window: q, then the program must end with status 0.
+quit_window() {
+  xdotool key --window "$wid" q
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "halvorin did not end on q"
+  wait "$pid" || fail "halvorin ended with status $?: $(cat "$tmp/stderr.txt")"
+  pid=""
+}
+
 mkdir -p "$tmp/run"
 cd "$tmp/run"
-env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy PCHOST_BACKEND=sdl PCHOST_SCALE=1 "$bin" \
-  >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
-pid=$!
-wid=""
-for _ in $(seq 100); do
-  wid="$(xdotool search --name '^halvorin$' 2>/dev/null | head -n1 || true)"
-  [[ -n "$wid" ]] && break
-  kill -0 "$pid" 2>/dev/null || fail "halvorin exited early: $(cat "$tmp/stderr.txt")"
-  sleep 0.1
-done
-[[ -n "$wid" ]] || fail "no window appeared"
+start_window
 
 # The warning stays 2.5 s on the text screen.
 sleep 1
@@ -60,10 +75,17 @@ import -window "$wid" "$tmp/sky.png" || fail "screenshot failed"
 read -r w h top rest <<<"$(lit "$tmp/sky.png")"
 (( rest > 100 )) || fail "no sky on the graphics screen ($top lit above, $rest below)"
 sleep 8
-xdotool key --window "$wid" q
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "halvorin did not end on q"
-wait "$pid" || fail "halvorin ended with status $?: $(cat "$tmp/stderr.txt")"
-pid=""
+quit_window
 [[ "$(stat -c %s HALVORIN.CFU 2>/dev/null)" == 113 ]] || fail "HALVORIN.CFU was not written"
+
+mkdir -p "$tmp/files"
+cd "$tmp/files"
+cp "$root"/share/halvorin/halvorin.* .
+xdotool mousemove 10 10
+start_window
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+sleep 8
+quit_window
+view="$(python3 -c 'import struct; print("%g %g" % struct.unpack_from("<ff", open("HALVORIN.CFU", "rb").read(), 89))')"
+[[ "$view" == "180 45" ]] || fail "the view moved by itself to direction and elevation $view"
 echo "halvorin-window: ok"

@@ -301,8 +301,9 @@ public:
         picture_->surface_size(ow, oh);
         const double px = dst_.x + (x + 0.5) * dst_.w / std::max(1, frame_w_);
         const double py = dst_.y + (y + 0.5) * dst_.h / std::max(1, frame_h_);
-        SDL_WarpMouseInWindow(window_, static_cast<int>(px * ww / std::max(1, ow)),
-                              static_cast<int>(py * wh / std::max(1, oh)));
+        warped_x_ = static_cast<int>(px * ww / std::max(1, ow));
+        warped_y_ = static_cast<int>(py * wh / std::max(1, oh));
+        SDL_WarpMouseInWindow(window_, warped_x_, warped_y_);
     }
 
     void tone(int frequency_hz) override { frequency_.store(frequency_hz > 0 ? frequency_hz : 0); }
@@ -403,6 +404,17 @@ private:
     // Window position to the emulated screen's pixel.
     void mouse_to(int wx, int wy, std::vector<host_event>& out)
     {
+        // Before the first picture is shown the window has no place for one:
+        // a position there means nothing yet.
+        if (dst_.w <= 0 || dst_.h <= 0)
+            return;
+        // The motion the last warp made lands where the emulated pointer
+        // already is, even when the picture's place in the window changed in
+        // between (a new video mode).
+        if (wx == warped_x_ && wy == warped_y_) {
+            warped_x_ = warped_y_ = -1;
+            return;
+        }
         int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
         picture_->surface_size(ow, oh);
@@ -458,7 +470,8 @@ private:
     std::uint8_t mods_ = 0;
     SDL_Keymod sdl_mods_ = KMOD_NONE;
     int mouse_x_ = 0, mouse_y_ = 0;
-    int free_polls_ = polls_per_wake;  // empty polls left before the next sleep
+    int warped_x_ = -1, warped_y_ = -1;  // window pixel of the last warp, until its motion arrives
+    int free_polls_ = polls_per_wake;    // empty polls left before the next sleep
     SDL_AudioDeviceID audio_ = 0;
     std::atomic<int> frequency_{0};
     square_wave voice_;
