@@ -59,6 +59,7 @@ machine& the() { return the_machine; }
 void poll(bool /*console*/)
 {
     machine& m = the_machine;
+    lpt_flush_all();
     for (const host_event& e : host_pump()) {
         if (e.kind == host_event_kind::key || e.kind == host_event_kind::modifiers)
             m.kbd.read_shift_valid = false;

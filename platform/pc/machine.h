@@ -191,6 +191,7 @@ void scanout_changes(host_frame& frame, bool& dirty);
 bool kbd_push(std::uint16_t word);
 int console_read_char(bool check_break);  // DOS-style: 0 then scan code for extended keys
 void lpt_close_all();
+void lpt_flush_all();
 void text_scanout(host_frame& frame);
 std::uint32_t palette_rgb(std::uint8_t r6, std::uint8_t g6, std::uint8_t b6);
 std::uint32_t ega_rgb(std::uint8_t value);  // 6-bit EGA palette value

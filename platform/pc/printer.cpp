@@ -18,6 +18,22 @@ void lpt_close_all()
     }
 }
 
+// Bytes written so far reach the file at every poll of the input, so a job
+// can be read while the program runs. A failed write is reported at the next
+// byte; the file is opened again after that.
+void lpt_flush_all()
+{
+    machine& m = the();
+    for (int port = 0; port < 2; ++port) {
+        std::FILE*& f = m.lpt_files[port];
+        if (f && std::fflush(f) != 0) {
+            std::fclose(f);
+            f = nullptr;
+            m.lpt_failed[port] = true;
+        }
+    }
+}
+
 }  // namespace pc
 
 using namespace pc;
@@ -31,6 +47,10 @@ std::uint8_t lpt_print_char(std::uint16_t port, std::uint8_t byte)
         m.lpt_sinks[port](byte);
         return LPT_STATUS_OK;
     }
+    if (m.lpt_failed[port]) {
+        m.lpt_failed[port] = false;
+        return LPT_STATUS_IO_ERROR;
+    }
     std::FILE*& f = m.lpt_files[port];
     if (!f) {
         const std::string& path = port == 0 ? m.options.lpt1 : m.options.lpt2;
@@ -38,8 +58,11 @@ std::uint8_t lpt_print_char(std::uint16_t port, std::uint8_t byte)
         if (!f)
             return LPT_STATUS_IO_ERROR;
     }
-    if (std::fputc(byte, f) == EOF)
+    if (std::fputc(byte, f) == EOF) {
+        std::fclose(f);
+        f = nullptr;
         return LPT_STATUS_IO_ERROR;
+    }
     return LPT_STATUS_OK;
 }
 

@@ -98,6 +98,27 @@ TEST_F(PcTest, PrinterPortsWriteTheirSinks)
     EXPECT_EQ(lpt_print_char(0, 'A'), LPT_STATUS_IO_ERROR);
 }
 
+// A program that polls the keyboard while it prints has its bytes in the
+// file already; a write that fails (a full disk) is the next byte's error,
+// and the byte after that opens the file again.
+TEST_F(PcTest, PrinterBytesReachTheFileAtAnIdlePollAndAFailedWriteIsReported)
+{
+    host_options o = options();
+    o.lpt1 = temp_path("lpt1.prn");
+    std::filesystem::remove(o.lpt1);
+    o.lpt2 = "/dev/full";
+    start(o);
+    EXPECT_EQ(lpt_print_char(0, 'A'), LPT_STATUS_OK);
+    EXPECT_EQ(lpt_print_char(1, 'B'), LPT_STATUS_OK);  // buffered
+    std::uint16_t key = 0;
+    EXPECT_FALSE(kbd_peek(key));
+    std::ifstream in(o.lpt1, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "A");
+    EXPECT_EQ(lpt_print_char(1, 'C'), LPT_STATUS_IO_ERROR);
+    EXPECT_EQ(lpt_print_char(1, 'D'), LPT_STATUS_OK);  // opened again, buffered
+}
+
 // Whole programs run in-process through pc_run.
 class Program : public ::testing::Test {
 protected:

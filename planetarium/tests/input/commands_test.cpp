@@ -382,3 +382,20 @@ TEST(Commands, KeysWithoutACommand)
     for (int k : {int('F'), int('X'), key::ctrl('a'), key::ctrl('u'), 393 /* Ctrl-F11 */, 0, 1000})
         EXPECT_TRUE(find_range_binding(k) == nullptr && find_command_binding(k) == nullptr) << k;
 }
+
+TEST(Commands, PrintKeys)
+{
+    fresh();
+    for (int key : {int('P'), key::ctrl('p'), key::alt('p')}) {
+        const command_binding* b = find_command_binding(key);
+        ASSERT_NE(b, nullptr) << key;
+        vs.line_feeds = 1;
+        b->run(key);
+        EXPECT_EQ(vs.line_feeds, 0) << key;
+        b->run(key);
+        EXPECT_EQ(vs.line_feeds, 1) << key;
+    }
+    const command_binding* print = find_command_binding('p');
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->modal) << "TURBO prints once";
+}

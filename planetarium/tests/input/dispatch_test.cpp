@@ -38,17 +38,7 @@ protected:
     // The state start-up leaves: clock, place, first drawing, undo copies.
     void ready(const std::string& script, const screen_kind_case& kind = screen_kind_cases[0])
     {
-        start_screen(kind, script);
-        sync_clock(1);
-        select_location(static_cast<std::int16_t>(vs.location_index));
-        run.stars_shown = star_count_table[vs.star_level];
-        run.zoom_scale = static_cast<float>(vs.zoom * 0.1);
-        reset_mouse();
-        vs.cursor_mode = 0;
-        pass.recompute_frames = 1;
-        update_frames();
-        redraw_sky();
-        show_bitmap();
+        start_view(kind, script, 0);
         for (auto& s : snapshot_slots)
             s = settings_record;
         redraws = 0;

@@ -161,22 +161,14 @@ TEST_F(print_run, PrintedStarsLieWhereTheScreenPutsThem)
         for (const catalogue_star& s : named_stars) {
             SCOPED_TRACE(s.name);
             const int n = star_number(s.name);
-            int cls = 0;
-            for (int k = 8; k < STAR_CLASSES; ++k)
-                if (n >= classes.first[k] && n < classes.first[k] + classes.count[k])
-                    cls = k;
+            // Class 7 prints as 2 x 2 blocks, not glyphs.
+            const int cls = glyph_class_of(classes, n, 8);
             ASSERT_GE(cls, 8) << "a glyph star";
             const screen_pos at = predicted(s.ra_h, s.dec_deg, printed, v.geometry);
             const screen_pos want = {at.x + v.centre_shift, cy + (at.y - cy) * v.aspect};
             if (want.x < 8 || want.y < 8 || want.x > window.width - 8 || want.y > window.height - 8)
                 continue;
-            screen_pos centre{};
-            int ink = 0;
-            ASSERT_TRUE(ink_centre(window, want, centre, ink))
-                << "nothing printed near " << want.x << "," << want.y;
-            const screen_pos off = glyph_ink_offset(star_glyphs[cls]);
-            EXPECT_NEAR(centre.x - off.x, want.x, 2.0);
-            EXPECT_NEAR(centre.y - off.y, want.y, 2.0);
+            expect_glyph_at(window, want, cls);
             ++checked;
         }
         EXPECT_GE(checked, 6);
@@ -262,18 +254,10 @@ class print_pass : public machine_test {
 protected:
     std::vector<std::uint8_t> sent[2];
 
+    // The first view with the cross cursor on, both ports into memory.
     void ready(const screen_kind_case& c)
     {
-        start_screen(c);
-        sync_clock(1);
-        select_location(static_cast<std::int16_t>(vs.location_index));
-        run.stars_shown = star_count_table[vs.star_level];
-        run.zoom_scale = static_cast<float>(vs.zoom * 0.1);
-        reset_mouse();
-        pass.recompute_frames = 1;
-        update_frames();
-        redraw_sky();
-        show_bitmap();
+        start_view(c);
         for (int port = 0; port < 2; ++port) {
             sent[port].clear();
             lpt_set_sink(static_cast<std::uint16_t>(port),
@@ -323,8 +307,6 @@ TEST_F(print_pass, EveryPrinterPutsTheViewingStateAndGeometryBackOnEveryScreenKi
         for (char key : {'1', '2', '3', '4', '5', '9', '0'}) {
             SCOPED_TRACE(std::string(c.adapter) + " key " + key);
             ready(c);
-            vs.cursor_mode = 3;
-            show_mouse_cursor();
             vs.last_key = 'p';  // the dispatcher's own record of the key
             const auto before = screen_state();
             type('p');
@@ -399,8 +381,6 @@ TEST_F(print_pass, EachPrinterDrawsWithItsGeometryZoomAndAspect)
 TEST_F(print_pass, AKeyOtherThanADigitCancels)
 {
     ready(screen_kind_cases[0]);
-    vs.cursor_mode = 3;
-    show_mouse_cursor();
     vs.last_key = 'p';
     const auto before = screen_state();
     type('p');

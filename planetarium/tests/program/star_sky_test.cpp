@@ -77,23 +77,12 @@ TEST_F(star_sky_run, BrightStarsStandWhereTheirAltitudeAndAzimuthPutThem)
             SCOPED_TRACE(s.name);
             const int n = star_number(s.name);
             ASSERT_GE(n, 0);
-            int cls = 0;
-            for (int c = 7; c < STAR_CLASSES; ++c)
-                if (n >= classes.first[c] && n < classes.first[c] + classes.count[c])
-                    cls = c;
+            const int cls = glyph_class_of(classes, n);
             ASSERT_GE(cls, 7) << "a glyph star";
             const screen_pos p = predicted(s.ra_h, s.dec_deg, moment, k.kind);
             if (p.x < 8 || p.y < 8 || p.x > f.width - 8 || p.y > f.height - 8)
                 continue;
-            // The ink of the glyph: the commonest colour in a box around the
-            // prediction, and the centre of its pixels.
-            screen_pos centre{};
-            int ink = 0;
-            ASSERT_TRUE(ink_centre(f, p, centre, ink))
-                << "nothing drawn near " << p.x << "," << p.y;
-            const screen_pos off = glyph_ink_offset(star_glyphs[cls]);
-            EXPECT_NEAR(centre.x - off.x, p.x, 2.0);
-            EXPECT_NEAR(centre.y - off.y, p.y, 2.0);
+            expect_glyph_at(f, p, cls);
             ++checked;
         }
         EXPECT_GE(checked, 6);

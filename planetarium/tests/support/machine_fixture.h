@@ -3,9 +3,13 @@
 // asked) the screen kind's graphics mode with a bitmap in far memory.
 #pragma once
 
+#include "planetarium/input/pointer.h"
+#include "planetarium/program/program.h"
 #include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/display.h"
+#include "planetarium/sky/sky_state.h"
+#include "planetarium/stars/catalogue.h"
 
 #include "platform/host/host.h"
 #include "platform/pc/dos.h"
@@ -74,6 +78,25 @@ protected:
         place_planes(block, !c.mono);
         set_display_geometry();
         set_video_mode(c.kit_mode);
+    }
+
+    // As start_screen, then the first view as start-up leaves it: the clock,
+    // the place, the star count and zoom scale, the mouse, one view drawn
+    // and shown with the cross cursor in `cursor_mode`.
+    void start_view(const screen_kind_case& c, const std::string& script = "",
+                    std::uint8_t cursor_mode = 3)
+    {
+        start_screen(c, script);
+        sync_clock(1);
+        select_location(static_cast<std::int16_t>(vs.location_index));
+        run.stars_shown = star_count_table[vs.star_level];
+        run.zoom_scale = static_cast<float>(vs.zoom * 0.1);
+        reset_mouse();
+        vs.cursor_mode = cursor_mode;
+        pass.recompute_frames = 1;
+        update_frames();
+        redraw_sky();
+        show_bitmap();
     }
 
     // Lets virtual time pass (the script's events arrive) up to `ms`.

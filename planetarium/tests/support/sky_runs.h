@@ -10,6 +10,7 @@
 #include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/fonts.h"
+#include "planetarium/stars/stars.h"
 
 #include "platform/host/host.h"
 #include "platform/pc/memory.h"
@@ -187,6 +188,28 @@ inline bool ink_centre(const host_frame& f, screen_pos p, screen_pos& centre, in
             }
     centre = {sx / count, sy / count};
     return true;
+}
+
+// The glyph class (from `lowest` up) that holds star n, 0 when none does.
+inline int glyph_class_of(const star_classes& classes, int n, int lowest = 7)
+{
+    int cls = 0;
+    for (int c = lowest; c < STAR_CLASSES; ++c)
+        if (n >= classes.first[c] && n < classes.first[c] + classes.count[c])
+            cls = c;
+    return cls;
+}
+
+// The glyph of class cls stands centred on p: the commonest ink in a box
+// around p, less the glyph's own ink offset, lies within 2 pixels of it.
+inline void expect_glyph_at(const host_frame& f, screen_pos p, int cls)
+{
+    screen_pos centre{};
+    int ink = 0;
+    ASSERT_TRUE(ink_centre(f, p, centre, ink)) << "nothing drawn near " << p.x << "," << p.y;
+    const screen_pos off = glyph_ink_offset(star_glyphs[cls]);
+    EXPECT_NEAR(centre.x - off.x, p.x, 2.0);
+    EXPECT_NEAR(centre.y - off.y, p.y, 2.0);
 }
 
 // The viewing state of a moment with nothing on the sky but the stars, at
