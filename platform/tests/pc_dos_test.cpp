@@ -101,7 +101,7 @@ TEST_F(PcTest, PrinterPortsWriteTheirSinks)
 // A program that polls the keyboard while it prints has its bytes in the
 // file already; a write that fails (a full disk) is the next byte's error,
 // and the byte after that opens the file again.
-TEST_F(PcTest, PrinterBytesReachTheFileAtAnIdlePollAndAFailedWriteIsReported)
+TEST_F(PcTest, PrinterBytesReachTheFileAtAPollAndAFailedWriteIsReported)
 {
     host_options o = options();
     o.lpt1 = temp_path("lpt1.prn");
