@@ -7,14 +7,18 @@
 #include "planetarium/layers/layers.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/text.h"
+#include "planetarium/sky/sky_state.h"
 
 #include "planetarium/tests/support/bitmap_fixture.h"
 #include "planetarium/tests/support/bitmap_text.h"
+#include "planetarium/tests/support/inverse_projection.h"
 #include "planetarium/tests/support/views.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -120,4 +124,48 @@ TEST(DeepSky, LevelsChooseTheObjects)
     vs.messier_on = 0;
     EXPECT_FALSE(drawn(4, m42, 180));
     EXPECT_EQ(glyphs.opaque, 1);
+}
+
+// A whole sky: every Messier mark that stands clear of the others sits where
+// the independent projection puts its object.
+TEST(DeepSky, MarksOnTheirObjectsInAWholeSky)
+{
+    test_bitmap bm;
+    vs.year = 2000;
+    vs.month = 0;
+    vs.day = 14;
+    vs.hour = 22;
+    select_location(145);  // Berlin
+    vs.direction = 180.0f;
+    vs.elevation = 30.0f;
+    run.zoom_scale = 1.0f;
+    pass.recompute_frames = 1;
+    update_frames();
+    vs.messier_level = 3;
+    draw_deep_sky();
+    std::vector<std::pair<double, double>> at(messier_count);
+    std::vector<bool> shown(messier_count);
+    for (int i = 0; i < messier_count; ++i)
+        shown[i] =
+            skytest::forward_point(skytest::dir_of(messier_points[i]), at[i].first, at[i].second) &&
+            at[i].first > 20 && at[i].first < 810 && at[i].second > 20 && at[i].second < 600;
+    int checked = 0;
+    for (int i = 0; i < messier_count; ++i) {
+        bool clear = shown[i];
+        for (int j = 0; j < messier_count && clear; ++j)
+            clear = j == i || !shown[j] ||
+                    std::hypot(at[i].first - at[j].first, at[i].second - at[j].second) > 12;
+        if (!clear)
+            continue;
+        const int m = messier_number(i);
+        const std::string glyph(1, char(messier_glyphs[m - 1]));
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy)
+            for (int dx = -1; dx <= 1 && !found; ++dx)
+                found = read_big(static_cast<int>(std::lround(at[i].first)) - 4 + dx,
+                                 static_cast<int>(std::lround(at[i].second)) - 4 + dy, 1) == glyph;
+        EXPECT_TRUE(found) << "M" << m;
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
 }

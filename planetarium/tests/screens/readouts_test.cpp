@@ -102,23 +102,28 @@ TEST_F(readout, ABrightStarAMessierObjectAndAPlanetByName)
     EXPECT_EQ(line(8), "            ");
     EXPECT_EQ(line(16), "M42-Orion Ne");  // cut at 12 cells
 
-    // The Moon in view: the solar-system layer sets its place.
-    clear_bitmap();
-    compute_body_with_its_prerequisites(10);
-    aim_view(solar.kept.points[10], 0);
-    pass.frame_update_level = 2;
-    update_frames();
-    update_solar_system();
-    const point16 moon = solar.body_screen[10];
-    ASSERT_LT(moon.x, 900);
-    point_at(moon.x, moon.y);
-    clear_bitmap();
-    draw_params_panel();
-    EXPECT_EQ(line(16), "Moon        ");
-    vs.planets_on = 0;  // bodies switched off: not named
-    clear_bitmap();
-    draw_params_panel();
-    EXPECT_NE(line(16), "Moon        ");
+    // Jupiter and the Moon in view: the solar-system layer sets their places.
+    for (int body : {5, 10}) {
+        SCOPED_TRACE(body);
+        clear_bitmap();
+        vs.planets_on = 1;
+        compute_body_with_its_prerequisites(body);
+        aim_view(solar.kept.points[body], 0);
+        pass.frame_update_level = 2;
+        update_frames();
+        update_solar_system();
+        const point16 at = solar.body_screen[body];
+        ASSERT_LT(at.x, 900);
+        point_at(at.x, at.y);
+        clear_bitmap();
+        draw_params_panel();
+        const std::string name = body == 5 ? "Jupiter     " : "Moon        ";
+        EXPECT_EQ(line(16), name);
+        vs.planets_on = 0;  // bodies switched off: not named
+        clear_bitmap();
+        draw_params_panel();
+        EXPECT_NE(line(16), name);
+    }
 }
 
 TEST_F(readout, NothingUnderThePointer)

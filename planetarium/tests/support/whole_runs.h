@@ -55,7 +55,8 @@ inline std::vector<std::uint8_t> slot_bytes(const viewing_state& s)
 // Runs halvorin with `args` (after the program name), the host options and
 // the input script, the script written to `script_dir`.
 inline outcome run(const std::filesystem::path& script_dir, std::vector<std::string> args,
-                   const std::string& script, const std::map<std::string, std::string>& options = {})
+                   const std::string& script,
+                   const std::map<std::string, std::string>& options = {})
 {
     for (const char* v : host_variables)
         unsetenv(v);
