@@ -172,7 +172,6 @@ public:
         SDL_ShowCursor(SDL_DISABLE);  // the mouse driver draws its own pointer
         SDL_StartTextInput();
         start_ticks_ = SDL_GetTicks64();
-        open_audio();
         render();
         return true;
     }
@@ -306,7 +305,14 @@ public:
         SDL_WarpMouseInWindow(window_, warped_x_, warped_y_);
     }
 
-    void tone(int frequency_hz) override { frequency_.store(frequency_hz > 0 ? frequency_hz : 0); }
+    // The audio device opens at the first tone: until a program sounds the
+    // speaker, no audio thread wakes to play silence.
+    void tone(int frequency_hz) override
+    {
+        if (!audio_tried_)
+            open_audio();
+        frequency_.store(frequency_hz > 0 ? frequency_hz : 0);
+    }
     void silence() override { frequency_.store(0); }
 
 private:
@@ -439,6 +445,7 @@ private:
 
     void open_audio()
     {
+        audio_tried_ = true;
         // No audio device means a silent speaker, never an error.
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return;
@@ -473,6 +480,7 @@ private:
     int warped_x_ = -1, warped_y_ = -1;  // window pixel of the last warp, until its motion arrives
     int free_polls_ = polls_per_wake;    // empty polls left before the next sleep
     SDL_AudioDeviceID audio_ = 0;
+    bool audio_tried_ = false;
     std::atomic<int> frequency_{0};
     square_wave voice_;
 };
