@@ -10,6 +10,7 @@
 #include "planetarium/stars/catalogue.h"
 
 #include "platform/pc/dos.h"
+#include "platform/pc/files.h"
 
 #include <algorithm>
 #include <bit>
@@ -323,18 +324,8 @@ bool read_settings_file(const std::string& path, settings_bytes& out)
 
 bool write_settings_file(const std::string& path, const settings_bytes& data)
 {
-    const std::string tmp = path + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok)
-        ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        std::remove(tmp.c_str());
-    return ok;
+    std::string error;
+    return replace_file(path, data.data(), data.size(), error);
 }
 
 // ---- over the global state --------------------------------------------------

@@ -47,7 +47,7 @@ std::string settings_file_name(int slot);
 // regular file or not exactly 113 bytes long.
 bool read_settings_file(const std::string& path, settings_bytes& out);
 
-// Writes through a temporary file renamed over the old one, so a failed
+// Writes through a new temporary file renamed over the old one, so a failed
 // write leaves the old slot as it was. Returns whether it worked.
 bool write_settings_file(const std::string& path, const settings_bytes& data);
 

@@ -300,8 +300,45 @@ TEST(SettingsFiles, WriteReplacesTheSlotAndAFailedWriteKeepsTheOldOne)
     EXPECT_EQ(file_bytes(slot), std::vector<std::uint8_t>(second.begin(), second.end()));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
 
-    // The temporary name is taken by a folder: the write cannot even start.
+    // A folder at the old temporary name is no obstacle.
     fs::create_directory(dir.path / "HALVORIN.CF5.tmp");
-    EXPECT_FALSE(write_settings_file(slot.string(), first));
-    EXPECT_EQ(file_bytes(slot), std::vector<std::uint8_t>(second.begin(), second.end()));
+    EXPECT_TRUE(write_settings_file(slot.string(), first));
+    EXPECT_EQ(file_bytes(slot), std::vector<std::uint8_t>(first.begin(), first.end()));
+
+    // A folder in the slot's place cannot be replaced: it stays, and no
+    // temporary is left behind.
+    const fs::path folder = dir.path / "HALVORIN.CF6";
+    fs::create_directory(folder);
+    EXPECT_FALSE(write_settings_file(folder.string(), first));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 3);
+}
+
+// Links standing at the slot's name or at any name a temporary might take
+// are never written through: the files they point at keep their bytes and
+// the slot becomes a plain file of its own.
+TEST(SettingsFiles, WriteNeverFollowsALink)
+{
+    temp_dir dir;
+    work_folder outside("settings-outside");
+    const settings_bytes record = hand_made_record();
+    const std::vector<std::uint8_t> kept = {'k', 'e', 'p', 't'};
+    const fs::path target = outside.path / "target";
+    write_bytes(target, kept.data(), kept.size());
+    const fs::path slot = dir.path / "HALVORIN.CFU";
+    for (const char* link : {"HALVORIN.CFU.tmp", "HALVORIN.CFU"}) {
+        SCOPED_TRACE(link);
+        fs::remove(slot);
+        fs::create_symlink(target, dir.path / link);
+        ASSERT_TRUE(write_settings_file(slot.string(), record));
+        EXPECT_EQ(file_bytes(target), kept);
+        EXPECT_FALSE(fs::is_symlink(slot));
+        EXPECT_EQ(file_bytes(slot), std::vector<std::uint8_t>(record.begin(), record.end()));
+    }
+    // A dangling link at the old temporary name: nothing is created where
+    // it points.
+    fs::remove(dir.path / "HALVORIN.CFU.tmp");
+    fs::create_symlink(outside.path / "made", dir.path / "HALVORIN.CFU.tmp");
+    ASSERT_TRUE(write_settings_file(slot.string(), record));
+    EXPECT_FALSE(fs::exists(outside.path / "made"));
 }
