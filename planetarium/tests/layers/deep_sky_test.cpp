@@ -11,6 +11,7 @@
 
 #include "planetarium/tests/support/bitmap_fixture.h"
 #include "planetarium/tests/support/bitmap_text.h"
+#include "planetarium/tests/support/evening_sky.h"
 #include "planetarium/tests/support/inverse_projection.h"
 #include "planetarium/tests/support/views.h"
 
@@ -131,16 +132,7 @@ TEST(DeepSky, LevelsChooseTheObjects)
 TEST(DeepSky, MarksOnTheirObjectsInAWholeSky)
 {
     test_bitmap bm;
-    vs.year = 2000;
-    vs.month = 0;
-    vs.day = 14;
-    vs.hour = 22;
-    select_location(145);  // Berlin
-    vs.direction = 180.0f;
-    vs.elevation = 30.0f;
-    run.zoom_scale = 1.0f;
-    pass.recompute_frames = 1;
-    update_frames();
+    evening_sky();
     vs.messier_level = 3;
     draw_deep_sky();
     std::vector<std::pair<double, double>> at(messier_count);

@@ -9,6 +9,7 @@
 
 #include "planetarium/tests/support/bitmap_fixture.h"
 #include "planetarium/tests/support/bitmap_text.h"
+#include "planetarium/tests/support/evening_sky.h"
 
 #include <gtest/gtest.h>
 
@@ -103,20 +104,12 @@ protected:
     test_bitmap bm;
     void SetUp() override
     {
-        vs.year = 2000;
-        vs.month = 0;
-        vs.day = 14;
-        vs.hour = 22;
+        evening_sky();
         vs.minute = 7.5f;
-        select_location(145);  // Berlin
-        compute_sidereal_time();
         vs.params_on = 1;
         vs.params_depth = 4;
         vs.help_on = 0;
         vs.cursor_mode = 0;
-        vs.direction = 180.0f;
-        vs.elevation = 30.0f;
-        vs.zoom = 10.0f;
         run.stars_shown = star_count_table[35];
     }
 };

@@ -16,6 +16,7 @@
 
 #include "planetarium/tests/support/bitmap_fixture.h"
 #include "planetarium/tests/support/bitmap_text.h"
+#include "planetarium/tests/support/evening_sky.h"
 
 #include <gtest/gtest.h>
 
@@ -56,19 +57,10 @@ protected:
     test_bitmap bm;
     void SetUp() override
     {
-        vs.year = 2000;
-        vs.month = 0;
-        vs.day = 14;
-        vs.hour = 22;
-        select_location(145);  // Berlin
-        vs.direction = 180.05f;
-        vs.elevation = 30.05f;
         vs.cursor_mode = 3;
         vs.params_on = 0;
         vs.help_on = 0;
-        run.zoom_scale = 1.0f;
-        pass.recompute_frames = 1;
-        update_frames();
+        evening_sky(180.05f, 30.05f);
     }
     // The pointer on bitmap point (x, y); the cross reports something under it.
     static void point_at(int x, int y)
