@@ -93,6 +93,18 @@ TEST_F(readout, ABrightStarAMessierObjectAndAPlanetByName)
     draw_params_panel();
     EXPECT_EQ(line(8), "            ");
     EXPECT_EQ(line(16), "M42-Orion Ne");  // cut at 12 cells
+    // Past M101 the hit's list entry names it too: entry 102 is M104.
+    clear_bitmap();
+    evening_sky(200.0f, 10.0f);
+    ASSERT_EQ(aim_view(messier_points[102], 1), 2);  // it rises later in the night
+    pass.recompute_frames = 1;
+    pass.frame_update_level = 2;
+    update_frames();
+    point_at(disp.centre_x, disp.centre_y);
+    hit.on_object = 0;
+    draw_params_panel();
+    EXPECT_EQ(line(16), "M104-Sombrer");
+    evening_sky(180.05f, 30.05f);
 
     // Jupiter and the Moon in view: the solar-system layer sets their places.
     for (int body : {5, 10}) {
