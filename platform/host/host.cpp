@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include <png.h>
@@ -81,6 +82,11 @@ bool read_file_name(const char* name, std::string& out, std::string& error)
         return true;
     if (v.empty()) {
         error = std::string(name) + " is set but empty: expected a file name";
+        return false;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(v, ec)) {
+        error = std::string(name) + "=\"" + v + "\" is a folder: expected a file name";
         return false;
     }
     out = v;

@@ -115,6 +115,11 @@ TEST_F(HostHeadless, BadScriptStopsTheStartWithTheLine)
     std::remove(o.script.c_str());
     EXPECT_FALSE(host_start(o, error));
     EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
+    // A folder reads as no script at all: refused, not run as an empty one.
+    o.script = SUITE_BINARY_DIR;
+    error.clear();
+    EXPECT_FALSE(host_start(o, error));
+    EXPECT_NE(error.find("PCHOST_SCRIPT"), std::string::npos) << error;
 }
 
 TEST_F(HostHeadless, PresentsNoCloserThanTheFrameRate)

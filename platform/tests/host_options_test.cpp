@@ -100,9 +100,16 @@ TEST_F(HostOptions, BadValuesNameTheVariable)
         {"PCHOST_SCREENSHOT", ""},
         // A script drives only the headless host.
         {"PCHOST_SCRIPT", "keys.txt"},
+        // A folder cannot be read or written as a file.
+        {"PCHOST_LPT1", "/"},
+        {"PCHOST_LPT2", "."},
+        {"PCHOST_SCRIPT", "/tmp"},
+        {"PCHOST_SCREENSHOT", "/tmp/"},
     };
     for (const auto& c : cases) {
         clear();
+        if (std::string(c.var) == "PCHOST_SCRIPT" && std::string(c.value) != "keys.txt")
+            setenv("PCHOST_BACKEND", "headless", 1);
         setenv(c.var, c.value, 1);
         host_options o;
         o.fps = 7;

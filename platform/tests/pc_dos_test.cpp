@@ -2,6 +2,8 @@
 // printer sinks and the clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -210,6 +212,25 @@ TEST_F(Program, BadOptionStopsBeforeTheProgram)
     testing::internal::CaptureStderr();
     EXPECT_NE(pc_run(1, argv, count_start), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("PCHOST_ADAPTER"), std::string::npos);
+    EXPECT_EQ(never_started, 0);
+}
+
+// A host option naming a file that cannot be used ends with 2 before the
+// program starts, as a bad value does: a missing script, a folder.
+TEST_F(Program, UnusableScriptStopsBeforeTheProgramWithTwo)
+{
+    char name[] = "prog";
+    char* argv[] = {name, nullptr};
+    for (const std::string& script : {temp_path("missing.txt"), std::string(SUITE_BINARY_DIR)}) {
+        SCOPED_TRACE(script);
+        run_with("");
+        ::setenv("PCHOST_SCRIPT", script.c_str(), 1);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(pc_run(1, argv, count_start), 2);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("PCHOST_SCRIPT"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
     EXPECT_EQ(never_started, 0);
 }
 

@@ -3,8 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "platform/host/backend.h"
 #include "platform/host/headless/script.h"
@@ -15,21 +14,37 @@ namespace {
 constexpr std::uint64_t end_of_run_ms = 10 * 60 * 1000;
 constexpr std::uint64_t idle_step_ms = 5;
 
+// The whole file; false with errno set when it cannot be opened or read (a
+// folder opens but does not read).
+bool read_script(const std::string& path, std::string& text)
+{
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        text.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    const int saved = errno;
+    std::fclose(f);
+    errno = saved;
+    return !failed;
+}
+
 class headless_backend final : public host_backend {
 public:
     bool start(const host_options& options, std::string& error) override
     {
         if (options.script.empty())
             return true;
-        std::ifstream in(options.script, std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (!read_script(options.script, text)) {
             error = "PCHOST_SCRIPT: cannot read " + options.script + ": " + std::strerror(errno);
             return false;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
         std::string why;
-        if (!script_parse(text.str(), events_, why)) {
+        if (!script_parse(text, events_, why)) {
             error = "PCHOST_SCRIPT: " + options.script + " " + why;
             return false;
         }
