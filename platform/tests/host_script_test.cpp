@@ -80,6 +80,15 @@ TEST(HostScript, WholeScriptKeepsOrderAndArguments)
     EXPECT_EQ(ev[10].event.kind, host_event_kind::close);
 }
 
+TEST(HostScript, LastReachableTimeIsADay)
+{
+    std::vector<script_event> ev;
+    std::string error;
+    EXPECT_TRUE(script_parse("86400000 key q\n", ev, error)) << error;
+    ASSERT_EQ(ev.size(), 1u);
+    EXPECT_EQ(ev[0].at_ms, 86400000u);
+}
+
 TEST(HostScript, MalformedLinesNameTheirLine)
 {
     const struct {
@@ -104,6 +113,10 @@ TEST(HostScript, MalformedLinesNameTheirLine)
         {"10 close now", "line 1:"},
         {"10 break 1", "line 1:"},
         {"100 key a\n50 key b", "line 2:"},
+        // Times the virtual clock would take for ever to reach.
+        {"0 key a\n18446744073709551615 key q", "line 2:"},
+        {"86400001 close", "line 1:"},
+        {"99999999999999999999999 key q", "line 1:"},
     };
     for (const auto& c : cases) {
         std::vector<script_event> ev;

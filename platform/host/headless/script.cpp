@@ -120,6 +120,11 @@ struct line_parser {
             why = "expected a time in milliseconds, found \"" + std::string(time_word) + "\"";
             return false;
         }
+        if (*at > script_last_ms) {
+            why = "time " + std::to_string(*at) + " is past the last the virtual clock reaches, " +
+                  std::to_string(script_last_ms) + " ms (a day)";
+            return false;
+        }
         if (!out.empty() && *at < out.back().at_ms) {
             why = "time " + std::to_string(*at) + " is before the previous event's " +
                   std::to_string(out.back().at_ms);

@@ -19,6 +19,11 @@ struct script_event {
     int line = 0;
 };
 
+// The latest time an event may have: an idle program moves the virtual
+// clock a few milliseconds a poll, so a day is already many seconds of wall
+// time and later events would never come.
+constexpr std::uint64_t script_last_ms = 24ull * 60 * 60 * 1000;
+
 // Parses a whole script. On the first malformed line returns false with
 // "line N: what is wrong" in `error`.
 bool script_parse(std::string_view text, std::vector<script_event>& out, std::string& error);
