@@ -23,6 +23,9 @@ tmp="$2"
 pid=""
 fail() { echo "sdl-window: FAIL: $*" >&2; [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; exit 1; }
 x() { timeout 10 xdotool "$@" || fail "xdotool $*"; }
+# The key that ends a program: only its press, as the window may be gone
+# before a release could be sent to it.
+last_key() { x keydown --window "$wid" "$1"; }
 
 # start NAME SIZE: runs the program in a window, waits for its first frame of
 # SIZE, takes a screenshot of the window into $tmp/NAME.rgb; sets $wid.
@@ -92,7 +95,7 @@ x mousemove --window "$wid" 320 240 click 1
 x key --window "$wid" a
 x key --window "$wid" ctrl+p
 x key --window "$wid" F1
-x key --window "$wid" Escape
+last_key Escape
 finish host_pattern
 for want in "down 0 320 175" "text 97" "key 25 2" "key 59 0" "key 1 0"; do
   grep -qx "$want" "$tmp/host_pattern.events" ||
@@ -101,6 +104,6 @@ done
 
 start pc_pattern 640x480
 compare pc_pattern vga12
-x key --window "$wid" Escape
+last_key Escape
 finish pc_pattern
 echo "sdl-window: ok"
