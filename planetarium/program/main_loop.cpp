@@ -15,6 +15,9 @@
 
 #include "platform/gfxkit/gfxkit.h"
 
+#include <cstdio>
+#include <string>
+
 int halvorin_main(int argc, char** argv)
 {
     reset_state();
@@ -38,7 +41,11 @@ int halvorin_main(int argc, char** argv)
         show_print_notice();
     }
     restore_and_exit();
-    save_settings_file(SLOT_U);
+    // The screen is text again and the program about to end: a lost slot U
+    // is said on standard error, where it stays visible.
+    std::string error;
+    if (!save_settings_file(SLOT_U, &error))
+        std::fprintf(stderr, "halvorin: the settings were not saved: %s\n", error.c_str());
     return 0;
 }
 

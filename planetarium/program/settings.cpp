@@ -322,10 +322,13 @@ bool read_settings_file(const std::string& path, settings_bytes& out)
     return true;
 }
 
-bool write_settings_file(const std::string& path, const settings_bytes& data)
+bool write_settings_file(const std::string& path, const settings_bytes& data, std::string* error)
 {
-    std::string error;
-    return replace_file(path, data.data(), data.size(), error);
+    std::string why;
+    const bool ok = replace_file(path, data.data(), data.size(), why);
+    if (!ok && error)
+        *error = why;
+    return ok;
 }
 
 // ---- over the global state --------------------------------------------------
@@ -387,8 +390,9 @@ int load_settings_file(int slot)
     return 0;
 }
 
-void save_settings_file(int slot)
+bool save_settings_file(int slot, std::string* error)
 {
     if (slot == SLOT_U || (slot >= 0 && slot <= 9))
-        write_settings_file(slot_path(slot), settings_record);
+        return write_settings_file(slot_path(slot), settings_record, error);
+    return true;
 }

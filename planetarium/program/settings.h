@@ -48,14 +48,18 @@ std::string settings_file_name(int slot);
 bool read_settings_file(const std::string& path, settings_bytes& out);
 
 // Writes through a new temporary file renamed over the old one, so a failed
-// write leaves the old slot as it was. Returns whether it worked.
-bool write_settings_file(const std::string& path, const settings_bytes& data);
+// write leaves the old slot as it was. Returns whether it worked; when not,
+// says why in `error` if given.
+bool write_settings_file(const std::string& path, const settings_bytes& data,
+                         std::string* error = nullptr);
 
 // ---- over the global state --------------------------------------------------
 
-void capture_settings();            // vs -> settings_record (byte 48 untouched)
-void save_snapshot();               // settings_record -> snapshot 0
-void apply_settings();              // settings_record -> vs, then derived state
-void restore_snapshot();            // snapshot 0 -> settings_record, apply
-int load_settings_file(int slot);   // 0, or -1 when no usable file (nothing changed)
-void save_settings_file(int slot);  // silent on failure
+void capture_settings();           // vs -> settings_record (byte 48 untouched)
+void save_snapshot();              // settings_record -> snapshot 0
+void apply_settings();             // settings_record -> vs, then derived state
+void restore_snapshot();           // snapshot 0 -> settings_record, apply
+int load_settings_file(int slot);  // 0, or -1 when no usable file (nothing changed)
+// Writes settings_record to a slot; false (and why in `error`) when the
+// file could not be written. The commands ignore a failure, as DOS did.
+bool save_settings_file(int slot, std::string* error = nullptr);

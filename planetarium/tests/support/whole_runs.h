@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,12 +20,45 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace whole_runs {
 
 inline const char* const host_variables[] = {
     "PCHOST_BACKEND", "PCHOST_SCALE",    "PCHOST_FULLSCREEN", "PCHOST_FPS",    "PCHOST_ADAPTER",
     "PCHOST_MONO",    "PCHOST_TEXTMODE", "PCHOST_CHIPSET",    "PCHOST_MOUSE",  "PCHOST_CPU",
     "PCHOST_MEMORY",  "PCHOST_LPT1",     "PCHOST_LPT2",       "PCHOST_SCRIPT", "PCHOST_SCREENSHOT",
+};
+
+// A standard stream sent into a pipe that never blocks (what does not fit
+// is dropped), then put back; finish() answers what came.
+class piped {
+public:
+    explicit piped(int fd) : fd_(fd)
+    {
+        std::fflush(nullptr);
+        saved_ = dup(fd);
+        if (pipe2(ends_, O_NONBLOCK) == 0)
+            dup2(ends_[1], fd);
+    }
+    std::string finish()
+    {
+        std::fflush(nullptr);
+        dup2(saved_, fd_);
+        close(saved_);
+        close(ends_[1]);
+        std::string text;
+        char buffer[4096];
+        for (ssize_t n; (n = read(ends_[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(n));
+        close(ends_[0]);
+        return text;
+    }
+
+private:
+    int fd_, saved_ = -1;
+    int ends_[2] = {-1, -1};
 };
 
 struct outcome {
@@ -52,11 +86,16 @@ inline std::vector<std::uint8_t> slot_bytes(const viewing_state& s)
     return {bytes.begin(), bytes.end()};
 }
 
+// How a run's standard output and error are caught: by the test framework
+// (through files), or through pipes, for runs where files cannot grow.
+enum class capture { files, pipes };
+
 // Runs halvorin with `args` (after the program name), the host options and
 // the input script, the script written to `script_dir`.
 inline outcome run(const std::filesystem::path& script_dir, std::vector<std::string> args,
                    const std::string& script,
-                   const std::map<std::string, std::string>& options = {})
+                   const std::map<std::string, std::string>& options = {},
+                   capture how = capture::files)
 {
     for (const char* v : host_variables)
         unsetenv(v);
@@ -71,11 +110,18 @@ inline outcome run(const std::filesystem::path& script_dir, std::vector<std::str
     for (std::string& a : args)
         argv.push_back(a.data());
     outcome o;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    o.code = pc_run(static_cast<int>(argv.size()), argv.data(), halvorin_main);
-    o.err = testing::internal::GetCapturedStderr();
-    o.out = testing::internal::GetCapturedStdout();
+    if (how == capture::pipes) {
+        piped out(1), err(2);
+        o.code = pc_run(static_cast<int>(argv.size()), argv.data(), halvorin_main);
+        o.out = out.finish();
+        o.err = err.finish();
+    } else {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        o.code = pc_run(static_cast<int>(argv.size()), argv.data(), halvorin_main);
+        o.err = testing::internal::GetCapturedStderr();
+        o.out = testing::internal::GetCapturedStdout();
+    }
     unsetenv("PCHOST_SCRIPT");
     return o;
 }
