@@ -4,6 +4,7 @@
 
 #include "planetarium/input/key_input.h"
 #include "planetarium/input/layer_commands.h"
+#include "planetarium/input/picture_commands.h"
 #include "planetarium/input/pointer.h"
 #include "planetarium/input/text_commands.h"
 #include "planetarium/layers/solar_system.h"
@@ -872,6 +873,8 @@ const command_binding* find_command_binding(int key)
     if (const command_binding* b = find_in<command_binding>(command_table, key))
         return b;
     if (const command_binding* b = find_in(layer_command_bindings(), key))
+        return b;
+    if (const command_binding* b = find_in(picture_command_bindings(), key))
         return b;
     return find_in(text_command_bindings(), key);
 }

@@ -11,6 +11,7 @@ buffer_state buffers;
 catalogue_storage catalogue_memory;
 display_state disp;
 extra_objects_state extras;
+picture_state pictures;
 horizon_block horizon;
 point16 text_cursor;
 point16 line_end;
@@ -49,6 +50,7 @@ void reset_state()
     catalogue_memory = catalogue_storage{};
     disp = display_state{};
     extras = extra_objects_state{};
+    pictures = picture_state{};
     horizon = horizon_block{};
     text_cursor = point16{};
     line_end = point16{};

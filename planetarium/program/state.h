@@ -396,6 +396,14 @@ struct extra_objects_state {
 };
 extern extra_objects_state extras;
 
+// ---- object pictures ------------------------------------------------------
+// What one picture request has shown so far (cleared when it starts).
+struct picture_state {
+    std::uint8_t gif_shown = 0;  // a GIF was shown: the star names and ecliptic are read again
+    std::uint8_t pcx_shown = 0;  // a PCX was shown
+};
+extern picture_state pictures;
+
 // ---- packed settings -------------------------------------------------------
 constexpr int SETTINGS_RECORD_BYTES = 113;
 using settings_bytes = std::array<std::uint8_t, SETTINGS_RECORD_BYTES>;

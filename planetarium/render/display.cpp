@@ -118,6 +118,14 @@ void set_ega_palette()
         gfx_set_rgb(reg, ega_palette[reg - 1][0], ega_palette[reg - 1][1], ega_palette[reg - 1][2]);
 }
 
+void restore_graphics_mode(int kit_mode)
+{
+    set_video_mode(kit_mode);
+    set_palette();
+    if (disp.screen_kind == SCREEN_EGA)
+        set_ega_palette();
+}
+
 void blit_planar()
 {
     plain_writes();

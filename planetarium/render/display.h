@@ -25,6 +25,9 @@ dac_palette build_palette(int palette, int sky_level, int background, int milky_
 void set_palette();
 // The EGA colours, set once after the EGA mode.
 void set_ega_palette();
+// The sky's graphics mode again after a text screen or a picture, with its
+// colours (a mode set brings back the adapter's default EGA colours).
+void restore_graphics_mode(int kit_mode);
 
 void blit_planar();        // the visible window of the four planes to A000h
 void blit_single_plane();  // the visible window of plane A to one-plane memory

@@ -65,16 +65,6 @@ void print_form()
     }
 }
 
-// The graphics mode of the sky again, with its colours.
-void back_to_graphics(int mode)
-{
-    set_video_mode(mode);
-    set_palette();
-    // The mode set brings back the adapter's default EGA colours.
-    if (disp.screen_kind == SCREEN_EGA)
-        set_ega_palette();
-}
-
 location_entry typed_place(const form_values& v)
 {
     const double latitude = v.latitude, longitude = v.longitude;
@@ -142,13 +132,13 @@ void enter_exact_values()
     print_form();
     const form_values v = fill_form(read_answer);
     if (!form_has_values(v)) {
-        back_to_graphics(graphics_mode);
+        restore_graphics_mode(graphics_mode);
         return;
     }
     con_goto_xy(1, ROW_ACCEPT);
     con_write("Accept changes? (Y/N) :");
     const bool yes = is_yes(read_answer(ROW_ACCEPT));
-    back_to_graphics(graphics_mode);
+    restore_graphics_mode(graphics_mode);
     if (yes)
         apply_form_values(v);
 }

@@ -148,6 +148,7 @@ struct host_state {
     std::vector<host_event> pending;
     host_scanout_fn scanout;
     std::function<void(const host_frame&)> hook;
+    std::function<void(int)> sound_hook;
     host_frame frame;
     bool presented = false;       // a frame slot has been used
     bool ever_presented = false;  // a frame has been shown
@@ -291,10 +292,12 @@ void host_stop()
         s.backend->stop();
     auto scanout = std::move(s.scanout);
     auto hook = std::move(s.hook);
+    auto sound_hook = std::move(s.sound_hook);
     s = host_state{};
     // Registrations belong to the layers above and outlive a restart.
     s.scanout = std::move(scanout);
     s.hook = std::move(hook);
+    s.sound_hook = std::move(sound_hook);
 }
 
 const host_options& host_config() { return state().options; }
@@ -494,5 +497,18 @@ void host_warp_mouse(int x, int y)
 
 // ---- sound ----------------------------------------------------------------
 
-void host_tone(int frequency_hz) { backend().tone(frequency_hz); }
-void host_silence() { backend().silence(); }
+void host_tone(int frequency_hz)
+{
+    if (state().sound_hook)
+        state().sound_hook(frequency_hz);
+    backend().tone(frequency_hz);
+}
+
+void host_silence()
+{
+    if (state().sound_hook)
+        state().sound_hook(0);
+    backend().silence();
+}
+
+void host_set_sound_hook(std::function<void(int)> hook) { state().sound_hook = std::move(hook); }

@@ -138,3 +138,5 @@ bool host_read_png(const std::string& path, host_frame& frame, std::string& erro
 
 void host_tone(int frequency_hz);  // square wave until host_silence
 void host_silence();
+// Tests: called with every tone's frequency, and with 0 at every silence.
+void host_set_sound_hook(std::function<void(int)> hook);
