@@ -85,8 +85,7 @@ int wait_for_user(const picture_input& input)
     return 0;
 }
 
-int show_image(picture_kind kind, const char* path, std::uint8_t large,
-               const picture_input& input)
+int show_image(picture_kind kind, const char* path, std::uint8_t large, const picture_input& input)
 {
     if (kind == picture_kind::pcx) {
         choose_pcx_mode(path, large);
@@ -166,8 +165,8 @@ large_modes allowed_large_modes(std::uint8_t screen_kind, int svga_chip, std::ui
     return a;
 }
 
-int choose_picture_mode(picture_kind kind, const picture_header& h,
-                        const std::uint8_t modes[5], large_modes a)
+int choose_picture_mode(picture_kind kind, const picture_header& h, const std::uint8_t modes[5],
+                        large_modes a)
 {
     if (h.colours != 256)
         return sixteen_colour_mode(h, modes, a);

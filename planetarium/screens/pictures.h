@@ -47,8 +47,8 @@ struct large_modes {
 large_modes allowed_large_modes(std::uint8_t screen_kind, int svga_chip, std::uint8_t large);
 
 // The kit mode for a picture; available[i] tells whether kit mode 25 + i exists.
-int choose_picture_mode(picture_kind kind, const picture_header& h,
-                        const std::uint8_t available[5], large_modes allowed);
+int choose_picture_mode(picture_kind kind, const picture_header& h, const std::uint8_t available[5],
+                        large_modes allowed);
 
 // Read the header and set the mode chosen for it (from prog and disp).
 picture_header choose_pcx_mode(const char* path, std::uint8_t large);

@@ -44,10 +44,10 @@ TEST(PictureNames, TheOrderTheNamesAreTriedIn)
 TEST(PictureNames, ObjectCodes)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "Sun"},     {1, "Mercury"}, {6, "Saturn"}, {10, "Moon"},   {125, "M1"},
-        {225, "M101"},  {226, "M103"},  {233, "M110"}, {1000, "N891"}, {1001, "N7662"},
-        {1111, "N2832"}, {-1, ""},      {11, ""},      {25, ""},       {124, ""},
-        {250, ""},       {999, ""},     {1112, ""},    {30000, ""},
+        {0, "Sun"},      {1, "Mercury"}, {6, "Saturn"}, {10, "Moon"},   {125, "M1"},
+        {225, "M101"},   {226, "M103"},  {233, "M110"}, {1000, "N891"}, {1001, "N7662"},
+        {1111, "N2832"}, {-1, ""},       {11, ""},      {25, ""},       {124, ""},
+        {250, ""},       {999, ""},      {1112, ""},    {30000, ""},
     };
     for (const auto& [code, name] : cases)
         EXPECT_EQ(picture_name_of(code), name) << code;
@@ -168,10 +168,10 @@ TEST(PictureModes, LargeModesFromTheScreenKindChipsetAndFlag)
         std::uint8_t large;
         bool big, huge;
     } cases[] = {
-        {SCREEN_SVGA, 1, 0, true, false}, {SCREEN_SVGA, 6, 0, false, false},
+        {SCREEN_SVGA, 1, 0, true, false},   {SCREEN_SVGA, 6, 0, false, false},
         {SCREEN_SVGA, 19, 0, false, false}, {SCREEN_SVGA, 0, 0, true, false},
-        {SCREEN_VGA, 1, 0, false, false},  {SCREEN_EGA, 1, 0, false, false},
-        {SCREEN_VGA, 1, 1, true, true},    {SCREEN_SVGA, 6, 1, true, true},
+        {SCREEN_VGA, 1, 0, false, false},   {SCREEN_EGA, 1, 0, false, false},
+        {SCREEN_VGA, 1, 1, true, true},     {SCREEN_SVGA, 6, 1, true, true},
         {SCREEN_CGA, 0, 1, true, true},
     };
     for (const auto& c : cases) {
@@ -244,8 +244,8 @@ TEST(PictureModes, EveryRowOfBothTables)
             modes[(p[0] - '0') * 10 + (p[1] - '0') - 25] = 1;
         EXPECT_EQ(choose_picture_mode(c.kind, {c.w, c.h, c.colours}, modes, {c.big, c.huge}),
                   c.mode)
-            << (c.kind == P ? "PCX " : "GIF ") << c.w << "x" << c.h << " " << c.colours
-            << " modes " << c.modes << " big " << c.big << " huge " << c.huge;
+            << (c.kind == P ? "PCX " : "GIF ") << c.w << "x" << c.h << " " << c.colours << " modes "
+            << c.modes << " big " << c.big << " huge " << c.huge;
     }
 }
 
@@ -334,7 +334,7 @@ pixel_fn marked(int n)
 TEST_F(picture_request, EveryPictureInTurnEachInItsMode)
 {
     start_svga();
-    write(folder.path / "M31.pcx", pcx(300, 180, true, marked(0)));   // 20: 320 x 200
+    write(folder.path / "M31.pcx", pcx(300, 180, true, marked(0)));    // 20: 320 x 200
     write(folder.path / "m31.gif", gif(600, 400, 256, marked(1)));     // 25: 640 x 480
     write(folder.path / "0M31.GIF", gif(700, 500, 16, marked(2)));     // 28: 800 x 600
     write(folder.path / "3M31.gif", gif(900, 700, 256, marked(3)));    // 26: 800 x 600

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -248,11 +249,13 @@ inline int star_number(const char* name)
 // Runs halvorin in `dir` (the working directory) with `state` in slot 3,
 // which the command line loads, and the input script; answers the last
 // frame shown in a graphics mode. With `text_rows`, also the 25 rows of the
-// last text screen shown (trailing blanks dropped).
+// last text screen shown (trailing blanks dropped); `each_frame` sees every
+// frame shown.
 inline host_frame run_with_slot(const std::filesystem::path& dir, const char* kind_letter,
                                 const char* adapter, const viewing_state& state,
                                 const std::string& script,
-                                std::vector<std::string>* text_rows = nullptr)
+                                std::vector<std::string>* text_rows = nullptr,
+                                const std::function<void(const host_frame&)>& each_frame = {})
 {
     settings_bytes bytes{};
     encode_settings(state, bytes);
@@ -267,7 +270,9 @@ inline host_frame run_with_slot(const std::filesystem::path& dir, const char* ki
     setenv("PCHOST_ADAPTER", adapter, 1);
     setenv("PCHOST_SCRIPT", (dir / "input.txt").c_str(), 1);
     host_frame last;
-    host_set_frame_hook([&last, text_rows](const host_frame& f) {
+    host_set_frame_hook([&last, text_rows, &each_frame](const host_frame& f) {
+        if (each_frame)
+            each_frame(f);
         if (bios_get_video_mode().mode != 3) {
             last = f;
             return;
