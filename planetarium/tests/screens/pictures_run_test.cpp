@@ -147,8 +147,8 @@ viewing_state sky_with_messier(std::uint8_t cursor_mode)
 TEST_F(pictures_run, ADoubleClickShowsEachPictureInItsModeThenTheSkyAsItWas)
 {
     std::filesystem::create_directories(dir / "pictures");
-    write(dir / "M42.pcx", pcx(300, 180, true, marked(0)));               // 20: 320 x 200
-    write(dir / "m42.gif", gif(600, 400, 256, marked(1)));                // 25: 640 x 480
+    write(dir / "M42.pcx", pcx(300, 180, true, marked(0)));              // 20: 320 x 200
+    write(dir / "m42.gif", gif(600, 400, 256, marked(1)));               // 25: 640 x 480
     write(dir / "pictures" / "0M42.GIF", gif(700, 500, 16, marked(2)));  // 28: 800 x 600
     write(dir / "pictures" / "1M42.gif", gif(8, 8, 4, marked(3)));       // after Esc: never
     setenv("DADIREZ", (dir / "pictures").c_str(), 1);
@@ -156,8 +156,8 @@ TEST_F(pictures_run, ADoubleClickShowsEachPictureInItsModeThenTheSkyAsItWas)
     // ends the third and the series.
     const int c = CLICK_MS;
     const std::string after = std::to_string(c + 2000) + " key space\n" +
-                              std::to_string(c + 18000) + " key esc\n" +
-                              std::to_string(c + 22000) + " key q\n";
+                              std::to_string(c + 18000) + " key esc\n" + std::to_string(c + 22000) +
+                              " key q\n";
     // The cross cursor is off: the double click is still taken where it is.
     const host_frame last = run(sky_with_messier(0), script("left", after));
 
@@ -238,9 +238,8 @@ TEST_F(pictures_run, CutAndDamagedFilesLeaveTheProgramRunning)
         damaged[i] = static_cast<std::uint8_t>(i * 37 + 5);
     write(dir / "M42.gif", damaged);
     const int c = CLICK_MS;
-    const std::string after = std::to_string(c + 2000) + " key space\n" +
-                              std::to_string(c + 4000) + " key space\n" +
-                              std::to_string(c + 7000) + " key q\n";
+    const std::string after = std::to_string(c + 2000) + " key space\n" + std::to_string(c + 4000) +
+                              " key space\n" + std::to_string(c + 7000) + " key q\n";
     const host_frame last = run(sky_with_messier(3), script("left", after));
     // Both are shown as far as they go, each in its mode.
     bool small = false, middle = false;
