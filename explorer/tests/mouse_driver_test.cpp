@@ -3,6 +3,7 @@
 #include "explorer/mouse_driver.h"
 
 #include "explorer/state.h"
+#include "explorer/video.h"
 #include "platform/pc/mouse.h"
 #include "platform/pc/timer.h"
 #include "platform/pc/video_bios.h"
@@ -47,6 +48,51 @@ TEST_F(MouseDriver, PointerIsFourStrokesRoundTheHotSpotInColour15)
                 frame.palette[frame.pixels[(92 + row) * frame.width + 92 + col]];
             EXPECT_EQ(rgb, is_ink ? 0xFFFFFFu : 0u) << col << ", " << row;
         }
+    }
+}
+
+// A scripted move to a pixel puts the pointer on it on both screens, after
+// the program has put the pointer elsewhere and after a move past an edge.
+TEST_F(MouseDriver, AScriptedMoveToAPixelPutsThePointerOnIt)
+{
+    struct screen_case {
+        const char* adapter;
+        void (*setup)();
+        int width, height;
+    } screens[] = {{"vga", setup_vga, 640, 480}, {"ega", setup_ega, 640, 350}};
+    for (const screen_case& c : screens) {
+        SCOPED_TRACE(c.adapter);
+        const int moves[][2] = {{100, 70}, {2000, 2000}, {400, 200}, {0, 0}, {601, 333}};
+        const int wanted[][2] = {
+            {100, 70}, {c.width - 1, c.height - 1}, {400, 200}, {0, 0}, {601, 333}};
+        std::string script;
+        for (int i = 0; i < 5; ++i)
+            script += std::to_string(100 * (i + 1)) + " move " + std::to_string(moves[i][0]) + " " +
+                      std::to_string(moves[i][1]) + "\n";
+        test_power_on_scripted(c.adapter, script);
+        c.setup();
+        init_mouse();
+        move_pointer(250, 150);
+        show_pointer();
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            pit_delay_ms(i == 0 ? 150 : 100);
+            std::int16_t x = 0, y = 0, buttons = 0;
+            read_mouse(x, y, buttons);
+            EXPECT_EQ(x, wanted[i][0]);
+            EXPECT_EQ(y, wanted[i][1]);
+            // Strokes end 5 pixels up-left and 4 down-right of the hot spot,
+            // which is left as the blank screen around it.
+            const host_frame frame = test_scanout();
+            auto pixel = [&](int px, int py) { return frame.pixels[py * frame.width + px]; };
+            if (x >= 5 && y >= 5) {
+                EXPECT_NE(pixel(x - 5, y - 5), pixel(x, y));
+            }
+            if (x + 4 < c.width && y + 4 < c.height) {
+                EXPECT_NE(pixel(x + 4, y + 4), pixel(x, y));
+            }
+        }
+        test_power_off();
     }
 }
 

@@ -29,6 +29,7 @@ public:
     // The emulated pointer was put at frame pixel (x, y): later motion counts
     // from there.
     virtual void warp_mouse(int, int) {}
+    virtual void take_mouse() {}
     virtual void tone(int) {}
     virtual void silence() {}
 };

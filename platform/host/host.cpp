@@ -495,6 +495,12 @@ void host_warp_mouse(int x, int y)
         backend().warp_mouse(x, y);
 }
 
+void host_take_mouse()
+{
+    if (state().backend)
+        backend().take_mouse();
+}
+
 // ---- sound ----------------------------------------------------------------
 
 void host_tone(int frequency_hz)

@@ -51,7 +51,7 @@ enum : std::uint8_t { HOST_MOD_SHIFT = 1, HOST_MOD_CTRL = 2, HOST_MOD_ALT = 4 };
 enum class host_event_kind : std::uint8_t {
     key,           // a key went down: PC set-1 `scan` code with `mods`
     text,          // a printable character (code page 437) from text input
-    mouse_move,    // pointer now at (x, y) in screen pixels, moved by (dx, dy)
+    mouse_move,    // pointer now at (x, y) in screen pixels, moved by (dx, dy); see `absolute`
     mouse_button,  // `button` 0 left, 1 right, 2 middle; `down`
     break_key,     // Ctrl+Break
     close,         // the window's close button (or the script ended)
@@ -66,6 +66,10 @@ struct host_event {
     std::uint8_t button = 0;
     bool down = false;
     int x = 0, y = 0, dx = 0, dy = 0;
+    // mouse_move: put the pointer at (x, y), the motion counted from where
+    // the emulated driver's pointer is (scripted moves); otherwise (dx, dy)
+    // is the motion the hand made.
+    bool absolute = false;
 };
 
 // Takes every waiting host event (for the headless back end: the scripted
@@ -79,6 +83,11 @@ std::vector<host_event> host_pump();
 // host and emulated pointer stay on the same pixel and a scripted move to a
 // pixel puts the emulated pointer on it.
 void host_warp_mouse(int x, int y);
+
+// A program reset the mouse driver: it reads motion counts, so a window may
+// take the mouse while it has the focus (motion unbounded by the window's
+// edges, the desktop's pointer held in it).
+void host_take_mouse();
 
 // An idle poll: nothing happened. A changed picture is shown here, no sooner
 // than 1/fps after the previous frame (that paces the programs); with nothing

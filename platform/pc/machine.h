@@ -88,6 +88,9 @@ struct mouse_driver {
     bool installed = true;
     int show_counter = -1;  // shown when 0
     std::int16_t x = 0, y = 0;
+    // The host's frame row of the pointer: in text modes, which of the two
+    // rows of the driver's row the last move went to.
+    int frame_y = 0;
     std::uint16_t buttons = 0;
     std::array<button_counter, 3> counts{};
     std::int32_t mickeys_x = 0, mickeys_y = 0;

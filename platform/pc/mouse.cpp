@@ -48,12 +48,22 @@ std::uint16_t answer(std::uint16_t n)
     return n;
 }
 
-// The host's pointer follows the driver's wherever the driver puts it; text
-// modes have two frame rows per driver row.
-void warp_host_pointer(const mouse_driver& d)
+bool text_mode() { return the().mode->layout == mode_layout::text; }
+
+// Text modes have two frame rows per driver row (the driver counts 640x200
+// there).
+int frame_row(const mouse_driver& d)
 {
-    const bool text = the().mode->layout == mode_layout::text;
-    host_warp_mouse(d.x, text ? d.y * 2 : d.y);
+    if (!text_mode())
+        return d.y;
+    return d.frame_y / 2 == d.y ? d.frame_y : d.y * 2;
+}
+
+// The host's pointer follows the driver's wherever the driver puts it.
+void warp_host_pointer(mouse_driver& d)
+{
+    d.frame_y = text_mode() ? d.y * 2 : d.y;
+    host_warp_mouse(d.x, d.frame_y);
 }
 
 }  // namespace
@@ -77,14 +87,16 @@ void mouse_event(const host_event& e)
     mouse_driver& d = m.mouse;
     if (!d.installed)
         return;
-    // The host reports frame pixels; text modes have two frame rows per
-    // driver row (the driver counts 640x200 there).
-    const bool text = m.mode->layout == mode_layout::text;
+    // The host reports frame pixels.
+    const bool text = text_mode();
     if (e.kind == host_event_kind::mouse_move) {
+        // A move to a pixel counts the way there from the driver's pointer,
+        // which may be held at an edge the host's pointer went past.
+        d.mickeys_x += e.absolute ? e.x - d.x : e.dx;
+        d.mickeys_y += e.absolute ? e.y - frame_row(d) : e.dy;
         d.x = clamp_to(e.x, screen_width());
         d.y = clamp_to(text ? e.y / 2 : e.y, screen_height());
-        d.mickeys_x += e.dx;
-        d.mickeys_y += e.dy;
+        d.frame_y = e.y;
         if (d.show_counter >= 0)
             m.dirty = true;
         return;
@@ -145,6 +157,7 @@ std::uint16_t mouse_reset(std::uint16_t* buttons)
         return 0;
     mouse_reset_state();
     warp_host_pointer(m.mouse);
+    host_take_mouse();
     m.dirty = true;
     return 0xFFFF;
 }

@@ -81,6 +81,51 @@ TEST_F(PcTest, PositionIsClampedToTheScreen)
     EXPECT_EQ(y, 20);
 }
 
+// A scripted move puts the driver's pointer on that pixel and counts the way
+// from where the driver's pointer was: after a reset the centre, after a move
+// past an edge the edge (not where the host's pointer went on to). Text modes
+// count frame rows, two a driver row.
+TEST_F(PcTest, ScriptedMovesCountFromTheDriversPointer)
+{
+    struct move_case {
+        std::uint8_t mode;
+        int reset_x, reset_y;  // where the reset puts the pointer
+        int far_x, far_y;      // the pointer after a move to (2000, 2000)
+        int text_rows;         // frame rows per driver row
+    } cases[] = {
+        {0x12, 320, 240, 639, 479, 1},
+        {0x10, 320, 175, 639, 349, 1},
+        {0x03, 320, 100, 639, 199, 2},
+    };
+    for (const move_case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        start(options(), "100 move 200 150\n200 move 2000 2000\n300 move 600 100\n");
+        bios_set_video_mode(c.mode);
+        mouse_reset();
+        std::int16_t h = 0, v = 0, x = 0, y = 0;
+        std::uint16_t b = 0;
+        pit_delay_ms(150);
+        mouse_read_motion(h, v);
+        mouse_get_state(x, y, b);
+        EXPECT_EQ(h, 200 - c.reset_x);
+        EXPECT_EQ(v, 150 - c.reset_y * c.text_rows);
+        EXPECT_EQ(x, 200);
+        EXPECT_EQ(y, 150 / c.text_rows);
+        pit_delay_ms(100);
+        mouse_read_motion(h, v);
+        mouse_get_state(x, y, b);
+        EXPECT_EQ(h, 1800);  // the hand goes on past the edge
+        EXPECT_EQ(v, 2000 - 150);
+        EXPECT_EQ(x, c.far_x);
+        EXPECT_EQ(y, c.far_y);
+        pit_delay_ms(100);
+        mouse_read_motion(h, v);
+        EXPECT_EQ(h, 600 - c.far_x);
+        EXPECT_EQ(v, 100 - c.far_y * c.text_rows);
+        host_stop();
+    }
+}
+
 // A pointer of one XOR pixel at the hot spot, the rest transparent.
 void dot_pointer()
 {

@@ -104,6 +104,42 @@ TEST_F(pointer_run, LargeMotionsStopAtEachScreenKindsLimit)
     }
 }
 
+// After the driver's reset a scripted move to a pixel puts the cross on that
+// pixel, also after a move far past an edge has held the cross at a limit.
+TEST_F(pointer_run, AScriptedMoveToAPixelPutsTheCrossOnIt)
+{
+    for (const screen_kind_case& c : screen_kind_cases) {
+        SCOPED_TRACE(c.adapter);
+        const int w = screen_width(c.kind), h = screen_height(c.kind);
+        const screen_point moves[] = {
+            {static_cast<std::uint16_t>(w / 4), static_cast<std::uint16_t>(h / 3)},
+            {2000, 2000},
+            {static_cast<std::uint16_t>(w / 2 + 37), static_cast<std::uint16_t>(h / 2 - 11)},
+            {0, 0},
+            {static_cast<std::uint16_t>(w - 40), static_cast<std::uint16_t>(h - 30)},
+        };
+        const screen_point wanted[] = {
+            moves[0], {static_cast<std::uint16_t>(w - 6), static_cast<std::uint16_t>(h - 6)},
+            moves[2], {4, 4},
+            moves[4],
+        };
+        std::string script;
+        for (int i = 0; i < 5; ++i)
+            script += std::to_string(100 * (i + 1)) + " move " + std::to_string(moves[i].x) + " " +
+                      std::to_string(moves[i].y) + "\n";
+        start_screen(c, script);
+        reset_mouse();
+        show_mouse_cursor();
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            run_until(100 * (i + 1) + 50);
+            move_mouse_cursor();
+            EXPECT_EQ(pointer.cross.x, wanted[i].x);
+            EXPECT_EQ(pointer.cross.y, wanted[i].y);
+        }
+    }
+}
+
 TEST_F(pointer_run, CrossFollowsTheMouseAndHidingRestoresTheScreen)
 {
     for (const screen_kind_case& c : screen_kind_cases) {

@@ -96,6 +96,7 @@ private:
     {
         switch (e.kind) {
             case host_event_kind::mouse_move:
+                e.absolute = true;
                 e.dx = e.x - mouse_x_;
                 e.dy = e.y - mouse_y_;
                 mouse_x_ = e.x;
