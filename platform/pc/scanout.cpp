@@ -132,21 +132,35 @@ void scan_planar_rows(host_frame& frame, int top, int bottom)
         colour_of[c] = dac ? static_cast<std::uint8_t>(reg | high) : reg;
     }
     const std::uint64_t enabled = 0x0101010101010101ull * (v.attr[0x12] & 0x0F);
-    const bool pointer = pointer_on_screen();
+    const std::uint8_t* planes[4] = {v.planes[0].data(), v.planes[1].data(), v.planes[2].data(),
+                                     v.planes[3].data()};
+    const int pointer_top = pointer_on_screen() ? m.mouse.y - m.mouse.hot_y : -16;
     const std::size_t start = display_start();
     for (int y = top; y < bottom; ++y) {
         std::uint8_t* out = frame.pixels.data() + static_cast<std::size_t>(y) * frame.width;
         const std::size_t row_at = (start + static_cast<std::size_t>(y) * row_bytes) % plane_bytes;
+        // The pointer is drawn over colour numbers, so its rows are mapped
+        // after it; the others as they are converted.
+        const bool pointer_row = y >= pointer_top && y < pointer_top + 16;
         for (int b = 0; b < row_bytes; ++b) {
             const std::size_t at = (row_at + b) % plane_bytes;
-            const std::uint64_t c = spread(v.planes[0][at]) | spread(v.planes[1][at]) << 1 |
-                                    spread(v.planes[2][at]) << 2 | spread(v.planes[3][at]) << 3;
-            store8(out + 8 * b, c & enabled);
+            const std::uint64_t c = (spread(planes[0][at]) | spread(planes[1][at]) << 1 |
+                                     spread(planes[2][at]) << 2 | spread(planes[3][at]) << 3) &
+                                    enabled;
+            if (pointer_row) {
+                store8(out + 8 * b, c);
+                continue;
+            }
+            std::uint8_t colours[8];
+            std::memcpy(colours, &c, 8);
+            for (int i = 0; i < 8; ++i)
+                out[8 * b + i] = colour_of[colours[i]];
         }
-        if (pointer)
+        if (pointer_row) {
             mouse_overlay_row(out, y, frame.width, 0x0F);
-        for (int x = 0; x < frame.width; ++x)
-            out[x] = colour_of[out[x] & 0x0F];
+            for (int x = 0; x < frame.width; ++x)
+                out[x] = colour_of[out[x] & 0x0F];
+        }
     }
     for (int i = 0; i < 256; ++i)
         frame.palette[i] = dac ? palette_rgb(v.dac[i][0], v.dac[i][1], v.dac[i][2])
