@@ -50,9 +50,10 @@ std::pair<std::string, std::string> m42_ra_dec()
     return {a, d};
 }
 
-// The value form aims the view at M42, then `click` (a button) double
-// clicks the centre, then the rest of the script.
-std::string script(const char* button, const std::string& after)
+// The value form aims the view at M42, then (after `before_click`) a
+// double click of `button` on the centre, then the rest of the script.
+std::string script(const char* button, const std::string& after,
+                   const std::string& before_click = "")
 {
     const auto [ra, dec] = m42_ra_dec();
     std::string s = "10000 key enter\n";
@@ -65,6 +66,7 @@ std::string script(const char* button, const std::string& after)
         t += 300;
     }
     const int c = CLICK_MS;
+    s += before_click;
     s += std::to_string(c - 100) + " move 400 300\n";
     s += std::to_string(c) + " down " + button + "\n" + std::to_string(c + 30) + " up " + button +
          "\n" + std::to_string(c + 100) + " down " + button + "\n" + std::to_string(c + 130) +
@@ -158,8 +160,11 @@ TEST_F(pictures_run, ADoubleClickShowsEachPictureInItsModeThenTheSkyAsItWas)
     const std::string after = std::to_string(c + 2000) + " key space\n" +
                               std::to_string(c + 18000) + " key esc\n" + std::to_string(c + 22000) +
                               " key q\n";
-    // The cross cursor is off: the double click is still taken where it is.
-    const host_frame last = run(sky_with_messier(0), script("left", after));
+    // The cross cursor's readout last saw the pointer far from M42, then the
+    // cursor is switched off: the double click is still taken where it is.
+    const std::string away =
+        std::to_string(c - 1000) + " move 60 60\n" + std::to_string(c - 600) + " key f11\n";
+    const host_frame last = run(sky_with_messier(3), script("left", after, away));
 
     const timed_frame* first = picture_frame(0);
     ASSERT_NE(first, nullptr);

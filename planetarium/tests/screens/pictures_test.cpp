@@ -6,6 +6,7 @@
 #include "planetarium/screens/pictures.h"
 
 #include "planetarium/program/state.h"
+#include "planetarium/render/display.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/tests/support/machine_fixture.h"
 #include "planetarium/tests/support/picture_files.h"
@@ -450,6 +451,34 @@ TEST_F(picture_request, AfterwardsPlaneAIsClearAndOnlyAGifReloadsTheEcliptic)
         EXPECT_EQ(catalogue_memory.ring[1].z, gif ? first.z : 3) << name;
         EXPECT_EQ(pictures.gif_shown, 0) << name;
         EXPECT_EQ(std::count(disp.plane_a, disp.plane_a + 64896, 0), 64896) << name;
+    }
+}
+
+TEST_F(picture_request, TheSkysModeAndColoursComeBackOnEveryScreenKind)
+{
+    // A picture with colours of its own on every kind: the kit loads them
+    // (DAC or EGA palette) where the mode allows, or draws over the sky's
+    // mode where its own does not exist.
+    write(folder.path / "Jupiter.gif", gif(40, 20, 16, marked(5)));
+    write(folder.path / "0Jupiter.pcx", pcx(40, 20, true, marked(6)));
+    for (const screen_kind_case& c : screen_kind_cases) {
+        SCOPED_TRACE(c.adapter);
+        start_screen(c);
+        restore_graphics_mode(c.kit_mode);
+        host_frame before;
+        pc_scanout(before);
+        seen.clear();
+        plan = {{' ', 0}, {' ', 0}};
+        show_object_images("Jupiter", 0, planned);
+        EXPECT_EQ(seen.size(), 2u);
+        EXPECT_EQ(disp.current_video_mode, c.kit_mode);
+        host_frame after;
+        pc_scanout(after);
+        ASSERT_EQ(after.width, before.width);
+        ASSERT_EQ(after.height, before.height);
+        EXPECT_EQ(after.pixels, before.pixels);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(after.palette[i], before.palette[i]) << "colour " << i;
     }
 }
 
