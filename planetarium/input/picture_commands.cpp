@@ -29,8 +29,8 @@ void pictures_under_click(int key)
 }
 
 const command_binding command_table[] = {
-    {key::LEFT_DOUBLE, pictures_under_click},
-    {key::RIGHT_DOUBLE, pictures_under_click},
+    {key::LEFT_DOUBLE, pictures_under_click, true},
+    {key::RIGHT_DOUBLE, pictures_under_click, true},
 };
 
 }  // namespace
