@@ -4,6 +4,7 @@
 
 #include "planetarium/input/key_input.h"
 #include "planetarium/input/layer_commands.h"
+#include "planetarium/input/pick_commands.h"
 #include "planetarium/input/picture_commands.h"
 #include "planetarium/input/pointer.h"
 #include "planetarium/input/text_commands.h"
@@ -865,7 +866,9 @@ const range_binding* find_range_binding(int key)
 {
     if (const range_binding* b = find_in<range_binding>(range_table, key))
         return b;
-    return find_in(layer_range_bindings(), key);
+    if (const range_binding* b = find_in(layer_range_bindings(), key))
+        return b;
+    return find_in(pick_range_bindings(), key);
 }
 
 const command_binding* find_command_binding(int key)
@@ -875,6 +878,8 @@ const command_binding* find_command_binding(int key)
     if (const command_binding* b = find_in(layer_command_bindings(), key))
         return b;
     if (const command_binding* b = find_in(picture_command_bindings(), key))
+        return b;
+    if (const command_binding* b = find_in(pick_command_bindings(), key))
         return b;
     return find_in(text_command_bindings(), key);
 }

@@ -301,6 +301,7 @@ struct dispatch_state {
     std::uint8_t no_first_command = 0;      // no range command ran
     std::uint8_t no_second_command = 0;     // no other command ran
     std::int16_t click_x = 0, click_y = 0;  // click position, bitmap coordinates
+    std::uint8_t image_wanted = 0;          // the object finder's choice was I (pictures)
 };
 extern dispatch_state dispatch;
 

@@ -20,24 +20,29 @@ inline bool lit(int x, int y)
     return ((disp.plane_a[at] | disp.plane_b[at] | disp.plane_c[at] | disp.plane_d[at]) & bit) != 0;
 }
 
-inline std::uint8_t row_at(int x, int y, bool inverted)
+// One glyph row of 8 pixels from (x, y) by a test of whether a pixel is lit.
+template <typename lit_test>
+std::uint8_t row_of(lit_test is_lit, int x, int y, bool inverted)
 {
     std::uint8_t r = 0;
     for (int i = 0; i < 8; ++i)
-        r = static_cast<std::uint8_t>(r << 1 | (lit(x + i, y) != inverted ? 1 : 0));
+        r = static_cast<std::uint8_t>(r << 1 | (is_lit(x + i, y) != inverted ? 1 : 0));
     return r;
 }
 
-// The n 8x8 cells from bitmap (x, y): a printable character, or the code
-// itself for the degree (28) and arc-minute (29) signs and the symbols from
-// 124 on; '?' for no glyph.
-inline std::string read_big(int x, int y, int n, bool inverted = false)
+inline std::uint8_t row_at(int x, int y, bool inverted) { return row_of(lit, x, y, inverted); }
+
+// The n 8x8 cells from (x, y) of a picture whose pixels `is_lit` tests: a
+// printable character, or the code itself for the degree (28) and arc-minute
+// (29) signs and the symbols from 124 on; '?' for no glyph.
+template <typename lit_test>
+std::string read_big_from(lit_test is_lit, int x, int y, int n, bool inverted = false)
 {
     std::string out;
     for (int c = 0; c < n; ++c) {
         std::uint8_t rows[8];
         for (int r = 0; r < 8; ++r)
-            rows[r] = row_at(x + 8 * c, y + r, inverted);
+            rows[r] = row_of(is_lit, x + 8 * c, y + r, inverted);
         char found = '?';
         for (int code = 28; code < 182 && found == '?'; ++code) {
             if (code == 30 || code == 31)
@@ -51,6 +56,12 @@ inline std::string read_big(int x, int y, int n, bool inverted = false)
         out += found;
     }
     return out;
+}
+
+// The same from the bitmap.
+inline std::string read_big(int x, int y, int n, bool inverted = false)
+{
+    return read_big_from(lit, x, y, n, inverted);
 }
 
 // Small-font text from bitmap (x, y), `n` glyphs of 6 pixels; '?' for none.
