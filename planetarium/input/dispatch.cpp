@@ -46,7 +46,9 @@ int key_of_pass()
     return key;
 }
 
-void run_key(int key)
+}  // namespace
+
+void run_command_key(int key)
 {
     pass.redraw_wanted = 1;
     if (key == key::DITTO || key == key::DITTO_APOSTROPHE)
@@ -70,6 +72,8 @@ void run_key(int key)
         dispatch.no_second_command = 1;
     }
 }
+
+namespace {
 
 void automatic_step()
 {
@@ -118,7 +122,7 @@ void dispatch_command()
     if (key == 0)
         dispatch.no_first_command = dispatch.no_second_command = 1;
     else
-        run_key(key);
+        run_command_key(key);
     if (dispatch.no_first_command && dispatch.no_second_command)
         pass.redraw_wanted = 0;
     if (vs.auto_on)

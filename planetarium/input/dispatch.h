@@ -10,5 +10,10 @@
 // stepping and the lock.
 void dispatch_command();
 
+// One key code of a pass through the dispatcher: Ditto, the undo copy, the
+// range commands, the slot saves and the other commands. Sets
+// dispatch.no_first_command and no_second_command for the redraw decision.
+void run_command_key(int key);
+
 void show_modifier_prompt();
 void show_aim_notice();

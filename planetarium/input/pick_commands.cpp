@@ -106,8 +106,8 @@ const command_binding command_table[] = {
 }  // namespace
 
 const list_input pick_list_input = {
-    read_key, poll_mouse_buttons, pointer_motion, hide_mouse_cursor, show_mouse_cursor,
-    set_mouse_position,
+    read_key,          poll_mouse_buttons, pointer_motion,
+    hide_mouse_cursor, show_mouse_cursor,  set_mouse_position,
 };
 
 std::span<const range_binding> pick_range_bindings() { return range_table; }

@@ -294,8 +294,8 @@ std::int16_t choose_location(const list_input& in)
     const std::uint16_t x = pointer.x, y = pointer.y;
     in.hide_cross();
     list_motion sums;
-    int page = vs.location_page == FIRST_LOCATION_PAGE + 1 ? FIRST_LOCATION_PAGE + 1
-                                                             : FIRST_LOCATION_PAGE;
+    int page =
+        vs.location_page == FIRST_LOCATION_PAGE + 1 ? FIRST_LOCATION_PAGE + 1 : FIRST_LOCATION_PAGE;
     if (disp.screen_kind != SCREEN_CGA)
         draw_separator_lines();
     for (;;) {

@@ -16,9 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <strings.h>
 #include <deque>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 namespace {
@@ -70,7 +70,9 @@ const list_input fake_input = {
     fake_motion,
     [] { ++cross_hidden; },
     [] { ++cross_shown; },
-    [](std::uint16_t x, std::uint16_t y) { pointer_set = {x, y}; },
+    [](std::uint16_t x, std::uint16_t y) {
+        pointer_set = {x, y};
+    },
 };
 
 std::deque<fake_step> keys(std::initializer_list<int> ks)
@@ -83,7 +85,10 @@ std::deque<fake_step> keys(std::initializer_list<int> ks)
 
 // Motion steps read by the pointer; the first read of a step is dropped, so
 // every step begins with an empty one.
-fake_step moved(int dx, int dy) { return {0, 0, {static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)}}; }
+fake_step moved(int dx, int dy)
+{
+    return {0, 0, {static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)}};
+}
 fake_step clicked(std::int16_t kind) { return {0, kind, {}}; }
 
 // The text of the screen cell (column, row), n characters, and whether it
@@ -150,7 +155,7 @@ TEST_F(pick_lists, ItemTextsOfEveryPage)
     // The alphabetical pages are in the order of the names, whatever their case.
     for (int i = 1; i < alphabetical_star_count; ++i)
         EXPECT_LE(strcasecmp(star_name_pointers[alphabetical_stars[i - 1]],
-                              star_name_pointers[alphabetical_stars[i]]),
+                             star_name_pointers[alphabetical_stars[i]]),
                   0)
             << i;
 }
@@ -238,13 +243,12 @@ TEST_F(pick_lists, ChoicesReturnTheirObjectCodes)
         {"i on a star is Enter", 4, 0, keys({'i'}), 250, 4, 0, 0, 0},
         {"i on a Messier object", 2, 30, keys({'i'}), 155, 2, 30, 1, 0},
         {"M103, the 102nd entry", 2, 101, keys({key::ENTER}), 226, 2, 101, 0, 0},
-        {"the first NGC item follows ngc_order", 3, 0, keys({key::ENTER}), 1000 + ngc_order[0],
-         3, 0, 0, 0},
+        {"the first NGC item follows ngc_order", 3, 0, keys({key::ENTER}), 1000 + ngc_order[0], 3,
+         0, 0, 0},
         {"the last bright star", 6, 99, keys({key::ENTER}), 250 + 299, 6, 99, 0, 0},
         {"an alphabetical star", 8, 7, keys({key::ENTER}), 249 + alphabetical_stars[107], 8, 7, 0,
          0},
-        {"a page name by Enter", 2, 108, keys({key::DOWN, key::ENTER, key::ENTER}), 0, 1, 0, 0,
-         0},
+        {"a page name by Enter", 2, 108, keys({key::DOWN, key::ENTER, key::ENTER}), 0, 1, 0, 0, 0},
         {"another page by name, then Down", 1, 0,
          keys({key::END, key::UP, key::UP, key::ENTER, key::DOWN, key::ENTER}),
          249 + alphabetical_stars[1], 7, 1, 0, 0},
@@ -302,8 +306,8 @@ TEST_F(pick_lists, TheChooserSwitchesPagesAtItsLastItem)
         {"PgDn switches at once", 10, 7, keys({key::PGDN, key::ENTER}), 127, 11, 7},
         {"PgUp back", 11, 1, keys({key::PGUP, key::ENTER}), 1, 10, 1},
         {"Berlin", 10, 0, keys({key::PGDN, key::HOME, key::RIGHT, key::ENTER}), 145, 11, 25},
-        {"Down stops at the switch", 11, 100,
-         keys({key::RIGHT, key::DOWN, key::UP, key::ENTER}), 238, 11, 118},
+        {"Down stops at the switch", 11, 100, keys({key::RIGHT, key::DOWN, key::UP, key::ENTER}),
+         238, 11, 118},
         {"i and l do nothing", 10, 2, keys({'i', 'l', key::UP, key::ENTER}), 1, 10, 1},
         {"Left at the first column", 10, 3, keys({key::LEFT, key::ENTER}), 0, 10, 0},
     };
@@ -353,8 +357,8 @@ TEST_F(pick_lists, ThePointerAndTheButtonsWorkTheLists)
     vs.object_item = 0;
     // Each step drops the motion before it: 50 mickeys right before the
     // first step count for nothing.
-    std::deque<fake_step> script = {moved(50, 0), moved(20, 0),              // Right
-                                    moved(0, 0),  moved(0, 6),  moved(0, 4), // Down
+    std::deque<fake_step> script = {moved(50, 0), moved(20, 0),               // Right
+                                    moved(0, 0),  moved(0, 6),  moved(0, 4),  // Down
                                     moved(0, 0),  clicked(1)};
     EXPECT_EQ(find(script), 26);  // one column right, one row down
     EXPECT_EQ(vs.lock_wanted, 0);
