@@ -6,6 +6,7 @@
 #include "planetarium/data/messier.h"
 #include "planetarium/data/ngc.h"
 #include "planetarium/input/key_input.h"
+#include "planetarium/input/picture_commands.h"
 #include "planetarium/input/pointer.h"
 #include "planetarium/layers/solar_system.h"
 #include "planetarium/program/state.h"
@@ -50,15 +51,15 @@ void show_messier_marks()
         vs.messier_level = 2;
 }
 
-// f: the object finder. Automatic time stops; the choice locks the view on
-// the object or turns the view to it.
+// f: the object finder. Automatic time stops; the choice shows the
+// object's pictures, locks the view on it or turns the view to it.
 void object_finder(int)
 {
     vs.auto_on = vs.real_time_on = vs.sidereal_step_on = 0;
     const std::int16_t code = choose_object(pick_list_input);
     if (dispatch.image_wanted && !vs.lock_wanted)
-        return;
-    if (vs.lock_wanted)
+        show_pictures_of(code, 0);
+    else if (vs.lock_wanted)
         lock_on_object(code);
     else
         centre_on_object(code);

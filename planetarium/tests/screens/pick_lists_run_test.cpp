@@ -1,8 +1,9 @@
 // Whole runs with the pick lists, worked as a user would with keys and the
 // mouse: Sirius, M31 and NGC 891 found from the finder stand at the view
 // centre that an independent altitude-azimuth reckoning gives; Mars found
-// is drawn at the centre, and locked it stays there while time runs; Berlin
-// chosen from the location chooser is the place that slot U records.
+// is drawn at the centre, and locked it stays there while time runs; the
+// finder's I shows an object's pictures; Berlin chosen from the location
+// chooser is the place that slot U records.
 #include "planetarium/screens/pick_lists.h"
 
 #include "planetarium/data/ngc.h"
@@ -11,11 +12,13 @@
 #include "planetarium/program/state.h"
 #include "planetarium/sky/body_positions.h"
 #include "planetarium/sky/sky_state.h"
+#include "planetarium/tests/support/picture_files.h"
 #include "planetarium/tests/support/sky_runs.h"
 #include "planetarium/tests/support/work_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -73,6 +76,8 @@ class pick_list_run : public in_work_folder {
 protected:
     pick_list_run() : in_work_folder("picklists") {}
 
+    std::vector<int> widths_shown;  // of every frame of the last run
+
     viewing_state slot_u()
     {
         std::ifstream in(dir / "HALVORIN.CFU", std::ios::binary);
@@ -96,7 +101,9 @@ protected:
         const std::string script = script_of(events, &quit_ms);
         // The exit shows a cleared screen: the frame wanted is the last before.
         host_frame last;
-        run_with_slot(dir, "v", "vga", s, script, nullptr, [&last, quit_ms](const host_frame& f) {
+        widths_shown.clear();
+        run_with_slot(dir, "v", "vga", s, script, nullptr, [&](const host_frame& f) {
+            widths_shown.push_back(f.width);
             if (bios_get_video_mode().mode != 3 && host_now_ms() < quit_ms)
                 last = f;
         });
@@ -181,6 +188,26 @@ TEST_F(pick_list_run, Ngc891AfterPagingOnAndBack)
     EXPECT_EQ(u.object_item, item);
     EXPECT_EQ(u.messier_level, 4);
     EXPECT_EQ(u.deep_sky_labels_on, 1);
+}
+
+TEST_F(pick_list_run, TheFindersIShowsTheObjectsPicturesAndLeavesTheView)
+{
+    // A 320 x 200 picture of M31; I on the Messier page shows it, Esc ends it.
+    picture_files::write(dir / "M31.pcx",
+                         picture_files::pcx(300, 180, true, [](int x, int) { return x % 7; }));
+    run(std::vector<std::string>{"key f", "key pgdn"} + keys_to_item(30) +
+        std::vector<std::string>{"key i", "key esc"});
+    EXPECT_NE(std::find(widths_shown.begin(), widths_shown.end(), 320), widths_shown.end());
+    const viewing_state u = slot_u();
+    EXPECT_EQ(u.object_page, 2);
+    EXPECT_EQ(u.object_item, 30);
+    EXPECT_EQ(u.direction, 180.0f);
+    EXPECT_EQ(u.elevation, 30.0f);
+
+    // On a star I is Enter: the view turns to Sirius, and no picture is tried.
+    run({"key f", "key pgdn", "key pgdn", "key pgdn", "key i"});
+    expect_centred_on("Sirius by I", named_stars[0].ra_h, named_stars[0].dec_deg);
+    EXPECT_EQ(std::find(widths_shown.begin(), widths_shown.end(), 320), widths_shown.end());
 }
 
 TEST_F(pick_list_run, MarsFoundIsCentredAndLockedStaysCentredAsTimeRuns)
