@@ -335,4 +335,3 @@ TEST_F(command_table, LayersStarsAndColours)
     for (const row& r : layer_rows)
         walk(r);
 }
-

@@ -289,8 +289,9 @@ const row mode_rows[] = {
      false,
      2,
      [] { EXPECT_FALSE(lock_set()); }},
-    {"double clicks on empty sky show no picture", {key::LEFT_DOUBLE, key::RIGHT_DOUBLE},
-     no_change,
+    {"double clicks on empty sky show no picture; TURBO ends",
+     {key::LEFT_DOUBLE, key::RIGHT_DOUBLE},
+     turbo_ends,
      [] {
          dispatch.click_x = static_cast<std::int16_t>(disp.window_x + 2);
          dispatch.click_y = static_cast<std::int16_t>(disp.window_y + 2);
