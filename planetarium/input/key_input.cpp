@@ -48,10 +48,12 @@ int read_key(std::uint8_t wait)
 
 namespace {
 
-// After a press: wait for the release, then 225 ms for a second press.
+// After a press: wait for the release, then 225 ms for a second press. A
+// button already up has been released, even when that release was counted
+// and discarded in the pass before.
 bool pressed_again(int button)
 {
-    while (button_release_count(button) == 0) {
+    while (button_release_count(button) == 0 && button_held(button)) {
     }
     pit_delay_ms(225);
     return button_press_count(button) != 0;

@@ -191,6 +191,16 @@ std::uint16_t button_release_count(int button)
     return run.have_mouse ? mouse_button_releases(static_cast<std::uint16_t>(button)) : 0;
 }
 
+bool button_held(int button)
+{
+    if (!run.have_mouse)
+        return false;
+    std::int16_t x = 0, y = 0;
+    std::uint16_t buttons = 0;
+    mouse_get_state(x, y, buttons);
+    return (buttons >> button) & 1;
+}
+
 void show_mouse_cursor()
 {
     if (!run.have_mouse)

@@ -26,6 +26,7 @@ screen_point read_mouse_position();
 screen_point accumulate_mouse_motion();
 std::uint16_t button_press_count(int button);  // 0 left, 1 right; 0 without a driver
 std::uint16_t button_release_count(int button);
+bool button_held(int button);  // driver function 3: the button is down now
 
 // The cross: an X of four 3-pixel arms around an open 3 x 3 centre. Showing
 // it saves the 12 pixels under it and sets hit.on_object; hiding puts

@@ -195,6 +195,25 @@ TEST_F(key_input_run, AClickWaitsForTheReleaseAndThePause)
     EXPECT_EQ(poll_mouse_buttons(), 0);
 }
 
+// A quick click whose press and release came together, the release taken
+// by the discard of the pass before: the button is up, so the click is
+// read without waiting for a release that will not come (the keyboard went
+// dead until that button was clicked again).
+TEST_F(key_input_run, AClickWhoseReleaseWasDiscardedDoesNotWaitForAnother)
+{
+    for (int button : {0, 1}) {
+        SCOPED_TRACE(button);
+        const std::string name = button ? "right" : "left";
+        start("100 down " + name + "\n110 up " + name + "\n60000 down " + name + "\n60010 up " +
+              name + "\n");
+        reset_mouse();
+        run_until(130);
+        button_release_count(button);
+        EXPECT_EQ(poll_mouse_buttons(), button ? 2 : 1);
+        EXPECT_LT(host_now_ms(), 1000u);
+    }
+}
+
 TEST_F(key_input_run, AReleaseAfterADoubleClickDoesNotShortenTheNextOne)
 {
     // The second release of the double click comes after its wait is over; a
