@@ -61,5 +61,7 @@ function(suite_fuzzers dir)
     add_executable(fuzz_${base} ${src})
     target_link_libraries(fuzz_${base} PRIVATE ${ARGN})
     target_link_options(fuzz_${base} PRIVATE -fsanitize=fuzzer)
+    # Where a target finds the real data files it damages.
+    target_compile_definitions(fuzz_${base} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   endforeach()
 endfunction()

@@ -29,6 +29,16 @@ void quit_at_once()
     cmd.window_closed = 1;
 }
 
+void switch_pointer_on()
+{
+    if (mouse.has_mouse != 0) {
+        mouse.use_mouse = 1;
+        show_pointer_if_enabled();
+    }
+}
+
+}  // namespace
+
 std::int16_t display_kind_from(int argc, char** argv)
 {
     if (argc < 2 || argv[1] == nullptr)
@@ -46,16 +56,6 @@ std::int16_t display_kind_from(int argc, char** argv)
             return 1;
     }
 }
-
-void switch_pointer_on()
-{
-    if (mouse.has_mouse != 0) {
-        mouse.use_mouse = 1;
-        show_pointer_if_enabled();
-    }
-}
-
-}  // namespace
 
 std::uint32_t reciprocal_root(int i)
 {

@@ -8,6 +8,8 @@
 // The program: only the first character of the first argument is read
 // ("e"/"E" EGA, "v"/"V" VGA, "8" VGA with 8 colours). Exit code 0.
 int explorer_main(int argc, char** argv);
+// The display kind the arguments choose: 0 EGA, 1 VGA, 2 VGA with 8 colours.
+std::int16_t display_kind_from(int argc, char** argv);
 
 // Allocates the star arrays, the root table and the planes; falls back from
 // VGA 16 to VGA 8 to EGA when planes are missing; ends the program when the

@@ -1,0 +1,52 @@
+// Arbitrary bytes as halvorin's arguments (split at NUL bytes and blanks,
+// empty words kept), on an adapter chosen by the first byte: the slot is one
+// the program can open and the screen kind one it can show.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "planetarium/program/program.h"
+#include "planetarium/program/settings.h"
+#include "planetarium/program/state.h"
+#include "planetarium/render/display.h"
+
+#include "platform/host/host.h"
+#include "platform/pc/pc.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const char* const adapters[] = {"vga", "svga", "ega", "cga", "hercules"};
+    // A new machine only when the adapter changes: resetting it is slow.
+    static int last_adapter = -1;
+    const int adapter = size ? data[0] % 5 : 0;
+    if (adapter != last_adapter) {
+        host_options o;
+        o.backend = "headless";
+        o.adapter = adapters[adapter];
+        pc_reset(o);
+        last_adapter = adapter;
+    }
+    reset_state();
+    detect_video_adapter();
+
+    std::vector<std::string> words(1, "halvorin");
+    words.emplace_back();
+    for (std::size_t i = size ? 1 : 0; i < size && words.size() < 64; ++i) {
+        if (data[i] == 0 || data[i] == ' ')
+            words.emplace_back();
+        else
+            words.back() += static_cast<char>(data[i]);
+    }
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const int slot = parse_command_line(static_cast<int>(words.size()), argv.data());
+    if (!((slot >= 0 && slot <= 9) || slot == SLOT_NONE || slot == SLOT_U))
+        std::abort();
+    if (disp.screen_kind > SCREEN_HERCULES || run.KeyType > 1)
+        std::abort();
+    return 0;
+}
