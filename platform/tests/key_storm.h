@@ -14,7 +14,7 @@ struct key_storm {
     std::uint32_t seed = 1;
     int events = 3000;
     std::uint64_t start_ms = 3000;
-    int width = 640, height = 480;  // pointer positions within
+    int width = 640, height = 480;   // pointer positions within
     std::set<std::string> left_out;  // script key forms never sent ("q", "shift+q", ...)
     std::string left_out_chars;      // characters never typed as text
     bool buttons = true;
@@ -22,8 +22,8 @@ struct key_storm {
     int keep_clear[4] = {-1, -1, -1, -1};
 };
 
-inline const char* const storm_modifiers[] = {"",          "shift+",     "ctrl+",     "alt+",
-                                              "shift+ctrl+", "shift+alt+", "ctrl+alt+", "shift+ctrl+alt+"};
+inline const char* const storm_modifiers[] = {
+    "", "shift+", "ctrl+", "alt+", "shift+ctrl+", "shift+alt+", "ctrl+alt+", "shift+ctrl+alt+"};
 
 // Leaves out a key with every combination of modifiers.
 inline void leave_out_key(key_storm& s, const std::string& name)
@@ -42,10 +42,10 @@ inline std::vector<std::string> storm_key_names()
         names.emplace_back(1, c);
     for (int f = 1; f <= 12; ++f)
         names.push_back(std::string("f").append(std::to_string(f)));
-    for (const char* k : {"esc", "enter", "tab", "backspace", "space", "up", "down", "left",
-                          "right", "home", "end", "pgup", "pgdn", "ins", "del", "kp+", "kp-",
-                          "kp*", "kp/", "kp.", "kpenter", "-", "=", "[", "]", ";", "'", ",", ".",
-                          "/", "\\", "`"})
+    for (const char* k : {"esc",   "enter", "tab", "backspace", "space",   "up",  "down", "left",
+                          "right", "home",  "end", "pgup",      "pgdn",    "ins", "del",  "kp+",
+                          "kp-",   "kp*",   "kp/", "kp.",       "kpenter", "-",   "=",    "[",
+                          "]",     ";",     "'",   ",",         ".",       "/",   "\\",   "`"})
         names.push_back(k);
     for (int k = 0; k <= 9; ++k)
         names.push_back(std::string("kp").append(std::to_string(k)));
@@ -65,7 +65,8 @@ inline std::string storm_script(const key_storm& s, std::uint64_t& end_ms)
         at += 1 + static_cast<std::uint64_t>(pick(40));
         const int kind = pick(100);
         if (kind < 70) {
-            const std::string key = std::string(storm_modifiers[pick(8)]) + names[pick(static_cast<int>(names.size()))];
+            const std::string key =
+                std::string(storm_modifiers[pick(8)]) + names[pick(static_cast<int>(names.size()))];
             if (s.left_out.count(key))
                 continue;
             script += std::to_string(at) + " key " + key + "\n";
@@ -82,8 +83,8 @@ inline std::string storm_script(const key_storm& s, std::uint64_t& end_ms)
         } else if (kind < 90 || !s.buttons) {
             x = pick(s.width);
             y = pick(s.height);
-            script += std::to_string(at) + " move " + std::to_string(x) + " " +
-                      std::to_string(y) + "\n";
+            script +=
+                std::to_string(at) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n";
         } else {
             const bool clear = x >= s.keep_clear[0] && x <= s.keep_clear[2] &&
                                y >= s.keep_clear[1] && y <= s.keep_clear[3];

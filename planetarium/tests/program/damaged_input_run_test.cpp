@@ -147,8 +147,7 @@ std::vector<std::uint8_t> all_layers_slot()
     return whole_runs::slot_bytes(s);
 }
 
-class damaged_catalogue : public damaged_input,
-                          public testing::WithParamInterface<const char*> {};
+class damaged_catalogue : public damaged_input, public testing::WithParamInterface<const char*> {};
 
 TEST_P(damaged_catalogue, CutShortAtManyOffsets)
 {
@@ -191,10 +190,10 @@ INSTANTIATE_TEST_SUITE_P(Files, damaged_catalogue,
 
 // A storm of everything but the keys that quit, open the value form (its
 // typed lines have tests and a fuzz target of their own) or ask for a
-// TURBO key; then q. Printing goes to a file in the folder.
+// TURBO key; then Esc and q. Printing goes to a file in the folder.
 class key_storm_run : public damaged_input, public testing::WithParamInterface<int> {};
 
-TEST_P(key_storm_run, QuitsOnQAfterTheStorm)
+TEST_P(key_storm_run, QuitsOnEscAfterTheStorm)
 {
     copy_catalogue();
     key_storm storm;
@@ -203,18 +202,22 @@ TEST_P(key_storm_run, QuitsOnQAfterTheStorm)
     for (const char* k : {"q", "esc", "enter", "kpenter", "space"})
         leave_out_key(storm, k);
     // Ctrl-M is Enter and Ctrl-[ is Esc as typed characters.
-    for (const char* k : {"alt+x", "shift+alt+x", "ctrl+m", "shift+ctrl+m", "ctrl+[", "shift+ctrl+["})
+    for (const char* k :
+         {"alt+x", "shift+alt+x", "ctrl+m", "shift+ctrl+m", "ctrl+[", "shift+ctrl+["})
         storm.left_out.insert(k);
     storm.left_out_chars = "qQ";
     std::uint64_t end = 0;
     std::string script = "100 key space\n" + storm_script(storm, end);
-    script += std::to_string(end + 2000) + " key q\n";
+    // Esc leaves a pick list or a picture and, in the view, quits (a lock
+    // takes one more).
+    for (int i = 1; i <= 3; ++i)
+        script += std::to_string(end + 1500 * i) + " key esc\n";
+    script += std::to_string(end + 6000) + " key q\n";
     const char* const adapters[] = {"vga", "svga", "ega", "cga", "hercules"};
-    const whole_runs::outcome o =
-        whole_runs::run(dir, {}, script,
-                        {{"PCHOST_ADAPTER", adapters[GetParam() % 5]},
-                         {"PCHOST_LPT1", (dir / "lpt1.prn").string()},
-                         {"PCHOST_LPT2", (dir / "lpt2.prn").string()}});
+    const whole_runs::outcome o = whole_runs::run(dir, {}, script,
+                                                  {{"PCHOST_ADAPTER", adapters[GetParam() % 5]},
+                                                   {"PCHOST_LPT1", (dir / "lpt1.prn").string()},
+                                                   {"PCHOST_LPT2", (dir / "lpt2.prn").string()}});
     expect_clean_quit(o);
 }
 
