@@ -49,9 +49,17 @@ constexpr std::int16_t up_down_mickeys = 5;
 
 }  // namespace
 
+// A button already up has been released, even when another read took that
+// release's count.
 void wait_for_release(std::int16_t button)
 {
-    while (button_releases(button) == 0 && cmd.window_closed == 0) {
+    auto held = [button] {
+        std::int16_t x = 0, y = 0;
+        std::uint16_t buttons = 0;
+        mouse_get_state(x, y, buttons);
+        return ((buttons >> button) & 1) != 0;
+    };
+    while (button_releases(button) == 0 && held() && cmd.window_closed == 0) {
     }
 }
 

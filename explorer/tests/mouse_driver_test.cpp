@@ -168,3 +168,26 @@ TEST_F(MouseDriver, AClickIsEnterOnceTheButtonIsUp)
 }
 
 }  // namespace
+
+namespace {
+
+// A click whose release was counted before the wait (both came in one poll
+// and the release count was read first): the button is up, so the wait ends
+// at once instead of lasting until that button is clicked again.
+TEST_F(MouseDriver, ReleaseWaitEndsWhenTheButtonIsUpAlready)
+{
+    for (std::int16_t button : {0, 1}) {
+        SCOPED_TRACE(button);
+        const std::string name = button ? "right" : "left";
+        test_power_on_scripted("vga", "100 down " + name + "\n110 up " + name + "\n60000 down " +
+                                          name + "\n60010 up " + name + "\n");
+        init_mouse();
+        pit_delay_ms(200);
+        button_releases(button);
+        wait_for_release(button);
+        EXPECT_LT(host_now_ms(), 1000u);
+        test_power_off();
+    }
+}
+
+}  // namespace
