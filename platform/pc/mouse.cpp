@@ -156,8 +156,8 @@ std::uint16_t mouse_reset(std::uint16_t* buttons)
     if (!m.mouse.installed)
         return 0;
     mouse_reset_state();
-    warp_host_pointer(m.mouse);
     host_take_mouse();
+    warp_host_pointer(m.mouse);
     m.dirty = true;
     return 0xFFFF;
 }

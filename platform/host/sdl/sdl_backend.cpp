@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/host/backend.h"
 #include "platform/host/keys.h"
 #include "platform/host/sdl/square_wave.h"
+#include "platform/host/sdl/window_mouse.h"
 #include "platform/host/sdl/window_picture.h"
 
 namespace {
@@ -153,15 +155,14 @@ public:
         for (const auto& k : sdl_keys)
             if (auto info = host_keys::by_name(k.name))
                 keymap_[k.code] = {true, *info};
-        const char* title = "PC";
 #ifdef __GLIBC__
-        title = program_invocation_short_name;
+        title_ = program_invocation_short_name;
 #endif
         int s = window_scale(frame_w_, frame_h_);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    frame_w_ * s, display_height(frame_w_, frame_h_) * s, flags);
         if (!window_ || !SDL_GetWindowSurface(window_)) {
             error = std::string("cannot open a window: ") + SDL_GetError();
@@ -192,6 +193,8 @@ public:
     {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
+            if (mouse_.handle(ev, geometry(), mods_, out))
+                continue;
             switch (ev.type) {
                 case SDL_QUIT:
                     out.push_back(host_event{host_event_kind::close});
@@ -206,27 +209,6 @@ public:
                 case SDL_TEXTINPUT:
                     text_input(ev.text.text, out);
                     break;
-                case SDL_MOUSEMOTION:
-                    mouse_to(ev.motion.x, ev.motion.y, out);
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP: {
-                    int b = ev.button.button == SDL_BUTTON_LEFT     ? 0
-                            : ev.button.button == SDL_BUTTON_RIGHT  ? 1
-                            : ev.button.button == SDL_BUTTON_MIDDLE ? 2
-                                                                    : -1;
-                    if (b < 0)
-                        break;
-                    mouse_to(ev.button.x, ev.button.y, out);
-                    host_event e{host_event_kind::mouse_button};
-                    e.button = static_cast<std::uint8_t>(b);
-                    e.down = ev.type == SDL_MOUSEBUTTONDOWN;
-                    e.x = mouse_x_;
-                    e.y = mouse_y_;
-                    e.mods = mods_;
-                    out.push_back(e);
-                    break;
-                }
                 case SDL_WINDOWEVENT:
                     if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
                         ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -287,26 +269,9 @@ public:
 
     std::uint8_t modifiers() override { return pc_mods(SDL_GetModState()); }
 
-    // The window's pointer onto the middle of the emulated pixel, so that the
-    // motion event the warp makes maps back to that pixel.
-    void warp_mouse(int x, int y) override
-    {
-        mouse_x_ = x;
-        mouse_y_ = y;
-        if (!window_ || !picture_ || !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS))
-            return;
-        int ww = 1, wh = 1, ow = 1, oh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        picture_->surface_size(ow, oh);
-        const double px = dst_.x + (x + 0.5) * dst_.w / std::max(1, frame_w_);
-        const double py = dst_.y + (y + 0.5) * dst_.h / std::max(1, frame_h_);
-        warped_x_ = static_cast<int>(px * ww / std::max(1, ow));
-        warped_y_ = static_cast<int>(py * wh / std::max(1, oh));
-        SDL_WarpMouseInWindow(window_, warped_x_, warped_y_);
-    }
+    void warp_mouse(int x, int y) override { mouse_.warp(x, y, geometry()); }
+    void take_mouse() override { mouse_.take(); }
 
-    // The audio device opens at the first tone: until a program sounds the
-    // speaker, no audio thread wakes to play silence.
     void tone(int frequency_hz) override
     {
         if (!audio_tried_)
@@ -407,40 +372,36 @@ private:
         }
     }
 
-    // Window position to the emulated screen's pixel.
-    void mouse_to(int wx, int wy, std::vector<host_event>& out)
+    // Where the picture lies in the window, for the mouse.
+    window_geometry geometry() const
     {
-        // Before the first picture is shown the window has no place for one:
-        // a position there means nothing yet.
-        if (dst_.w <= 0 || dst_.h <= 0)
+        window_geometry g;
+        if (!window_ || !picture_)
+            return g;
+        SDL_GetWindowSize(window_, &g.window_w, &g.window_h);
+        picture_->surface_size(g.surface_w, g.surface_h);
+        g.picture = dst_;
+        g.frame_w = frame_w_;
+        g.frame_h = frame_h_;
+        return g;
+    }
+
+    bool focused() const
+    {
+        return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS);
+    }
+
+    // Taken, the title says how to let go; let go, the desktop's pointer
+    // shows, since the hand is no longer the program's.
+    void mouse_taken(bool taken)
+    {
+        if (!window_)
             return;
-        // The motion the last warp made lands where the emulated pointer
-        // already is, even when the picture's place in the window changed in
-        // between (a new video mode).
-        if (wx == warped_x_ && wy == warped_y_) {
-            warped_x_ = warped_y_ = -1;
-            return;
-        }
-        int ww = 1, wh = 1, ow = 1, oh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        picture_->surface_size(ow, oh);
-        const long long px = static_cast<long long>(wx) * ow / std::max(1, ww) - dst_.x;
-        const long long py = static_cast<long long>(wy) * oh / std::max(1, wh) - dst_.y;
-        int x = static_cast<int>(
-            std::clamp<long long>(px * frame_w_ / std::max(1, dst_.w), 0, frame_w_ - 1));
-        int y = static_cast<int>(
-            std::clamp<long long>(py * frame_h_ / std::max(1, dst_.h), 0, frame_h_ - 1));
-        if (x == mouse_x_ && y == mouse_y_)
-            return;
-        host_event e{host_event_kind::mouse_move};
-        e.x = x;
-        e.y = y;
-        e.dx = x - mouse_x_;
-        e.dy = y - mouse_y_;
-        e.mods = mods_;
-        mouse_x_ = x;
-        mouse_y_ = y;
-        out.push_back(e);
+        const std::string title =
+            taken ? title_ + " (" + mouse_release_keys + " releases the mouse)" : title_;
+        SDL_SetWindowTitle(window_, title.c_str());
+        if (!taken)
+            SDL_ShowCursor(SDL_ENABLE);
     }
 
     void open_audio()
@@ -476,9 +437,14 @@ private:
     std::uint64_t start_ticks_ = 0;
     std::uint8_t mods_ = 0;
     SDL_Keymod sdl_mods_ = KMOD_NONE;
-    int mouse_x_ = 0, mouse_y_ = 0;
-    int warped_x_ = -1, warped_y_ = -1;  // window pixel of the last warp, until its motion arrives
-    int free_polls_ = polls_per_wake;    // empty polls left before the next sleep
+    int free_polls_ = polls_per_wake;  // empty polls left before the next sleep
+    std::string title_ = "PC";
+    window_mouse mouse_{{
+        [this] { return focused(); },
+        [](bool on) { return SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) == 0; },
+        [this](int x, int y) { SDL_WarpMouseInWindow(window_, x, y); },
+        [this](bool taken) { mouse_taken(taken); },
+    }};
     SDL_AudioDeviceID audio_ = 0;
     bool audio_tried_ = false;
     std::atomic<int> frequency_{0};
