@@ -31,7 +31,9 @@ protected:
             asks.push_back(on ? "relative on" : "relative off");
             return !refuse;
         },
-        [this](int x, int y) { asks.push_back("warp " + std::to_string(x) + " " + std::to_string(y)); },
+        [this](int x, int y) {
+            asks.push_back("warp " + std::to_string(x) + " " + std::to_string(y));
+        },
         [this](bool taken) { asks.push_back(taken ? "taken" : "let go"); },
     }};
     window_geometry g = doubled();
@@ -166,10 +168,10 @@ TEST_F(WindowMouse, CtrlAltLetsGoAndAClickTakesAgain)
     // The click that takes the mouse is no click of the program's; the next
     // one is, and the first report after taking moves nothing.
     asks.clear();
-    EXPECT_EQ(feed({click(true, SDL_BUTTON_LEFT, 900, 100), motion(30, 30),
-                    click(false, SDL_BUTTON_LEFT, 900, 100), motion(4, 0), click(true),
-                    click(false)}),
-              (lines{"move 332 250 by 2 0", "down 0 332 250", "up 0 332 250"}));
+    EXPECT_EQ(
+        feed({click(true, SDL_BUTTON_LEFT, 900, 100), motion(30, 30),
+              click(false, SDL_BUTTON_LEFT, 900, 100), motion(4, 0), click(true), click(false)}),
+        (lines{"move 332 250 by 2 0", "down 0 332 250", "up 0 332 250"}));
     EXPECT_EQ(asks, (lines{"relative on", "taken"}));
     // Alt first, then Ctrl, lets go too.
     feed({key(SDL_SCANCODE_RCTRL, KMOD_RCTRL | KMOD_LALT)});

@@ -42,7 +42,7 @@ start_window() {
   pid=$!
   wid=""
   for _ in $(seq 100); do
-    wid="$(xdotool search --name '^halvorin$' 2>/dev/null | head -n1 || true)"
+    wid="$(xdotool search --name '^halvorin' 2>/dev/null | head -n1 || true)"
     [[ -n "$wid" ]] && break
     kill -0 "$pid" 2>/dev/null || fail "halvorin exited early: $(cat "$tmp/stderr.txt")"
     sleep 0.1

@@ -62,7 +62,7 @@ start() {
 # finish NAME: waits for the program to end by itself with status 0.
 finish() {
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "$1 did not end on Esc"
+  kill -0 "$pid" 2>/dev/null && fail "$1 did not end"
   wait "$pid" || fail "$1 ended with status $?: $(cat "$tmp/$1.stderr")"
   pid=""
 }
@@ -220,14 +220,6 @@ moves_and_edges() {
   by "$k" -20 -10 $((px - 20)) $((py - 10))
 }
 
-# ends NAME: the program must end by itself with status 0.
-ends() {
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "$1 did not end"
-  wait "$pid" || fail "$1 ended with status $?: $(cat "$tmp/$1.stderr")"
-  pid=""
-}
-
 cd "$tmp" && mkdir -p halvorin && cd halvorin && cp "$root"/share/halvorin/halvorin.* .
 start_taking halvorin "$halvorin"
 expect cross 320 240 "halvorin's start"
@@ -237,7 +229,7 @@ moves_and_edges cross 320 240 4 4 634 474
 by cross 2000 -2000 634 4
 by cross -34 16 600 20
 x click 1
-ends halvorin
+finish halvorin
 [[ -s HALVORIN.CFU ]] || fail "halvorin did not write HALVORIN.CFU"
 
 cd "$tmp"
@@ -258,5 +250,5 @@ for _ in 1 2 3; do
   sleep 1
   kill -0 "$pid" 2>/dev/null || break
 done
-ends nearvoyager
+finish nearvoyager
 echo "sdl-window: ok"

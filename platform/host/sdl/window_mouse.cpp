@@ -120,8 +120,7 @@ void window_mouse::warp(int x, int y, const window_geometry& g)
 
 // The middle of frame pixel (x, y), so the motion the warp makes maps back to
 // that pixel.
-void window_mouse::window_position(int x, int y, const window_geometry& g, int& wx,
-                                   int& wy) const
+void window_mouse::window_position(int x, int y, const window_geometry& g, int& wx, int& wy) const
 {
     const double px = g.picture.x + (x + 0.5) * g.picture.w / std::max(1, g.frame_w);
     const double py = g.picture.y + (y + 0.5) * g.picture.h / std::max(1, g.frame_h);
@@ -140,10 +139,10 @@ void window_mouse::moved_by(int wx, int wy, const window_geometry& g, std::uint8
         skip_motion_ = false;
         return;
     }
-    rest_x_ += static_cast<double>(wx) * g.surface_w / std::max(1, g.window_w) * g.frame_w /
-               g.picture.w;
-    rest_y_ += static_cast<double>(wy) * g.surface_h / std::max(1, g.window_h) * g.frame_h /
-               g.picture.h;
+    rest_x_ +=
+        static_cast<double>(wx) * g.surface_w / std::max(1, g.window_w) * g.frame_w / g.picture.w;
+    rest_y_ +=
+        static_cast<double>(wy) * g.surface_h / std::max(1, g.window_h) * g.frame_h / g.picture.h;
     const int dx = static_cast<int>(rest_x_), dy = static_cast<int>(rest_y_);
     if (dx == 0 && dy == 0)
         return;
@@ -179,10 +178,10 @@ void window_mouse::moved_to(int wx, int wy, const window_geometry& g, std::uint8
         static_cast<long long>(wx) * g.surface_w / std::max(1, g.window_w) - g.picture.x;
     const long long py =
         static_cast<long long>(wy) * g.surface_h / std::max(1, g.window_h) - g.picture.y;
-    const int x = static_cast<int>(
-        std::clamp<long long>(px * g.frame_w / g.picture.w, 0, g.frame_w - 1));
-    const int y = static_cast<int>(
-        std::clamp<long long>(py * g.frame_h / g.picture.h, 0, g.frame_h - 1));
+    const int x =
+        static_cast<int>(std::clamp<long long>(px * g.frame_w / g.picture.w, 0, g.frame_w - 1));
+    const int y =
+        static_cast<int>(std::clamp<long long>(py * g.frame_h / g.picture.h, 0, g.frame_h - 1));
     if (x == x_ && y == y_)
         return;
     host_event e{host_event_kind::mouse_move};

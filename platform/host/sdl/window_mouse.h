@@ -63,12 +63,12 @@ private:
     void window_position(int x, int y, const window_geometry& g, int& wx, int& wy) const;
 
     window_mouse_calls calls_;
-    bool wanted_ = false;        // a program reads motion counts
-    bool unavailable_ = false;   // the desktop refused relative mode
+    bool wanted_ = false;       // a program reads motion counts
+    bool unavailable_ = false;  // the desktop refused relative mode
     bool taken_ = false;
-    bool skip_motion_ = false;   // the first report after taking
-    unsigned swallowed_ = 0;     // buttons whose press took the mouse
-    double rest_x_ = 0, rest_y_ = 0;  // motion below a frame pixel, kept
-    int x_ = 0, y_ = 0;               // the host's pointer, frame pixels
+    bool skip_motion_ = false;           // the first report after taking
+    unsigned swallowed_ = 0;             // buttons whose press took the mouse
+    double rest_x_ = 0, rest_y_ = 0;     // motion below a frame pixel, kept
+    int x_ = 0, y_ = 0;                  // the host's pointer, frame pixels
     int warped_x_ = -1, warped_y_ = -1;  // window position of the last warp, until its motion
 };
