@@ -272,6 +272,8 @@ public:
     void warp_mouse(int x, int y) override { mouse_.warp(x, y, geometry()); }
     void take_mouse() override { mouse_.take(); }
 
+    // The audio device opens at the first tone: until a program sounds the
+    // speaker, no audio thread wakes to play silence.
     void tone(int frequency_hz) override
     {
         if (!audio_tried_)
