@@ -21,5 +21,15 @@ struct command_binding {
     bool modal = false;
 };
 
+// Switches a flag: 1 - flag.
+template <typename T>
+void toggle(T& flag)
+{
+    flag = static_cast<T>(1 - flag);
+}
+
+// A command that changed the time or the place: the frames are rebuilt.
+inline void time_place() { pass.recompute_frames = 1; }
+
 // A command that changed nothing on the sky asks for no redraw this pass.
 inline void ask_no_redraw() { dispatch.no_first_command = dispatch.no_second_command = 1; }

@@ -2,13 +2,13 @@
 // other commands, each a small step of the viewing state.
 #include "planetarium/input/commands.h"
 
+#include "planetarium/input/body_commands.h"
 #include "planetarium/input/key_input.h"
 #include "planetarium/input/layer_commands.h"
 #include "planetarium/input/pick_commands.h"
 #include "planetarium/input/picture_commands.h"
 #include "planetarium/input/pointer.h"
 #include "planetarium/input/text_commands.h"
-#include "planetarium/layers/solar_system.h"
 #include "planetarium/print/print_sky.h"
 #include "planetarium/program/settings.h"
 #include "planetarium/program/state.h"
@@ -26,13 +26,6 @@
 namespace {
 
 void turbo_off() { vs.turbo_on = 0; }
-void time_place() { pass.recompute_frames = 1; }
-
-template <typename T>
-void toggle(T& flag)
-{
-    flag = static_cast<T>(1 - flag);
-}
 
 // ---- range commands ----------------------------------------------------------
 
@@ -692,46 +685,6 @@ void sky_lock(int)
         vs.locked_body = static_cast<std::uint8_t>(body);
 }
 
-// ---- Sun, Moon and planets -------------------------------------------------
-
-void solar_system_view(int) { vs.view_mode = static_cast<std::uint8_t>(vs.view_mode ^ 0x40); }
-
-// Tab and Shift-Tab: to the next or the last horizon crossing of the Sun
-// as it was last drawn.
-void sun_crossing(int key)
-{
-    time_place();
-    step_to_sun_crossing(key == key::TAB ? 1 : 0, solar.kept.points[BODY_SUN]);
-}
-
-void dark_sky()
-{
-    run.sky_level = 0;
-    set_palette();
-}
-
-void planets(int)
-{
-    toggle(vs.planets_on);
-    if (vs.planets_on)
-        set_palette();
-    else
-        dark_sky();
-}
-
-void planet_labels(int)
-{
-    toggle(vs.planet_labels_on);
-    vs.planets_on = 1;
-}
-
-void twilight(int)
-{
-    toggle(vs.Twilight);
-    if (!vs.Twilight || !vs.planets_on)
-        dark_sky();
-}
-
 // The shifted digits of a US keyboard, for slots 1-9 and then 0.
 constexpr char slot_load_keys[] = "!@#$%^&*()";
 
@@ -762,7 +715,6 @@ const command_binding command_table[] = {
     {k(key::ctrl('z')), fine_zoom},
     {k(key::alt('z')), fine_zoom},
     {'x', mirror},
-    {k(key::alt_f(3)), solar_system_view},
     {'=', aspect},
     {'\\', aspect},
     // time
@@ -773,8 +725,6 @@ const command_binding command_table[] = {
     {'J', centuries},
     {k(key::ctrl('j')), centuries},
     {k(key::alt('j')), centuries},
-    {key::TAB, sun_crossing},
-    {key::SHIFT_TAB, sun_crossing},
     {'[', precession},
     // automatic stepping and clock
     {'a', auto_toggle},
@@ -803,10 +753,6 @@ const command_binding command_table[] = {
     {k(key::alt_f(1)), legend_longer},
     {k(key::ctrl_f(1)), legend_shorter},
     {k(key::ctrl('g')), background},
-    {key::f(3), planets},
-    {k(key::shift_f(3)), planet_labels},
-    {k(key::ctrl_f(3)), planet_labels},
-    {k(key::ctrl('t')), twilight},
     {'/', panel_colour},
     {k(key::ctrl('n')), reduced_view},
     {key::F11, pointer_mode},
@@ -876,6 +822,8 @@ const command_binding* find_command_binding(int key)
     if (const command_binding* b = find_in<command_binding>(command_table, key))
         return b;
     if (const command_binding* b = find_in(layer_command_bindings(), key))
+        return b;
+    if (const command_binding* b = find_in(body_command_bindings(), key))
         return b;
     if (const command_binding* b = find_in(picture_command_bindings(), key))
         return b;

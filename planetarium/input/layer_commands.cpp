@@ -9,12 +9,6 @@
 
 namespace {
 
-template <typename T>
-void toggle(T& flag)
-{
-    flag = static_cast<T>(1 - flag);
-}
-
 // 1, 3, 5, 6, 7 .. 15, 1: colours 2 and 4 are passed over.
 std::uint8_t next_line_colour(std::uint8_t colour)
 {

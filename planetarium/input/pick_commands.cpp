@@ -67,7 +67,7 @@ void object_finder(int)
 
 void location_changed(int index)
 {
-    pass.recompute_frames = 1;
+    time_place();
     vs.previous_location = static_cast<std::int16_t>(vs.location_index);
     select_location(static_cast<std::int16_t>(index));
 }
@@ -77,7 +77,7 @@ void location_changed(int index)
 void choose_place()
 {
     vs.turbo_on = 0;
-    pass.recompute_frames = 1;
+    time_place();
     vs.previous_location = static_cast<std::int16_t>(vs.location_index);
     const std::int16_t n = choose_location(pick_list_input);
     if (n >= 0)

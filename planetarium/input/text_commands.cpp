@@ -7,11 +7,6 @@
 
 namespace {
 
-template <typename T>
-void toggle(T& flag)
-{
-    flag = static_cast<T>(1 - flag);
-}
 // 1, 2, 3, 1, ... and 3, 2, 1, 3, ...
 std::uint8_t next_of_three(std::uint8_t v) { return static_cast<std::uint8_t>(v >= 3 ? 1 : v + 1); }
 std::uint8_t previous_of_three(std::uint8_t v)
