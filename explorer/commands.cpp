@@ -6,10 +6,12 @@
 #include "explorer/flights.h"
 #include "explorer/frame.h"
 #include "explorer/key_codes.h"
+#include "explorer/motion_switches.h"
 #include "explorer/mouse_actions.h"
 #include "explorer/mouse_driver.h"
 #include "explorer/near_stars.h"
 #include "explorer/picker.h"
+#include "explorer/pointer.h"
 #include "explorer/star_catalogue.h"
 #include "explorer/star_field.h"
 #include "explorer/state.h"
@@ -558,12 +560,6 @@ static_assert(sizeof command_keys / sizeof command_keys[0] == 81);
 
 }  // namespace
 
-std::int16_t read_key()
-{
-    const int c = getch();
-    return static_cast<std::int16_t>(c != 0 ? c : 256 + getch());
-}
-
 bool run_command(std::int16_t key)
 {
     for (const command& c : command_keys) {
@@ -573,21 +569,6 @@ bool run_command(std::int16_t key)
         }
     }
     return false;
-}
-
-void set_step_parameters()
-{
-    constexpr step_parameter_block smooth = {20, 20, 20, 10, 5, 2.0f, 1.0f};
-    constexpr step_parameter_block fast = {1, 1, 10, 5, 1, 5.0f, 2.0f};
-    cmd.step_parameters = cmd.fast_mode ? fast : smooth;
-}
-
-void stop_motions()
-{
-    for (std::uint8_t& m : cmd.motion_toggles)
-        m = 0;
-    cmd.auto_flight = 0;
-    tour.exploring = 0;
 }
 
 void apply_motions()

@@ -3,15 +3,10 @@
 
 #include <cstdint>
 
-void process_input();        // one input step; sets view_changed
-void apply_motions();        // continuous motions, automatic flight, exploring, once
-void set_step_parameters();  // frame counts and angles for fast_mode
-void stop_motions();         // every motion, automatic flight and exploring off
-void confirm_quit();         // the exit question; clears quit_requested on "n"
+void process_input();  // one input step; sets view_changed
+void apply_motions();  // continuous motions, automatic flight, exploring, once
+void confirm_quit();   // the exit question; clears quit_requested on "n"
 
 // Runs the command bound to a key code (a character, or 256 plus the scan
 // code of an extended key); false when no command is bound to it.
 bool run_command(std::int16_t key);
-// The next keyboard key, waiting for one: an extended key as 256 plus its
-// second code.
-std::int16_t read_key();

@@ -1,8 +1,8 @@
 // Flights and turns of the viewer.
 #include "explorer/flights.h"
 
-#include "explorer/commands.h"
 #include "explorer/frame.h"
+#include "explorer/motion_switches.h"
 #include "explorer/mouse_driver.h"
 #include "explorer/near_stars.h"
 #include "explorer/star_catalogue.h"

@@ -1,9 +1,9 @@
 // Frame pipelines, the drawing order of a frame and its presentation.
 #include "explorer/frame.h"
 
-#include "explorer/mouse_actions.h"
 #include "explorer/mouse_driver.h"
 #include "explorer/near_stars.h"
+#include "explorer/pointer.h"
 #include "explorer/star_field.h"
 #include "explorer/star_plotting.h"
 #include "explorer/state.h"
@@ -59,7 +59,8 @@ void draw_frame()
         draw_titles();
     }
     draw_menu();
-    handle_mouse(0);
+    std::int16_t pointer_x = 0, pointer_y = 0;
+    track_pointer(pointer_x, pointer_y);
     draw_mouse_line();
     draw_sun_line();
     draw_nearest_line();

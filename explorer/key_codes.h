@@ -1,5 +1,6 @@
 // Key codes as the explorer reads them: the character of an ordinary key,
-// or 256 plus the scan code of an extended key.
+// or 256 plus the scan code of an extended key; and the reading itself,
+// which the commands, the picker and the opening share.
 #pragma once
 
 #include <cstdint>
@@ -28,3 +29,7 @@ enum key_code : std::int16_t {
     key_alt_right = 413,
     key_alt_down = 416,
 };
+
+// The next keyboard key, waiting for one: an extended key as 256 plus its
+// second code.
+std::int16_t read_key();

@@ -1,14 +1,12 @@
-// Mouse actions: pointer ray, star under the pointer, clicks and edges.
+// Mouse actions: clicks and edges.
 #include "explorer/mouse_actions.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <iterator>
 
 #include "explorer/flights.h"
 #include "explorer/mouse_driver.h"
 #include "explorer/near_stars.h"
+#include "explorer/pointer.h"
 #include "explorer/star_catalogue.h"
 #include "explorer/star_field.h"
 #include "explorer/state.h"
@@ -23,10 +21,8 @@ const std::int16_t menu_keys[menu_key_count] = {
 namespace {
 
 constexpr unsigned left_double_ms = 175, right_double_ms = 250;
-constexpr double ray_scale = 480.0;  // pixels from the centre at sin(angle) 1
 constexpr std::int16_t key_left = 331, key_right = 333, key_up = 328, key_down = 336;
 constexpr std::int16_t key_ins = 338;
-constexpr int pointer_reach = 2;  // pixels either way of a star
 constexpr int menu_rows = 20, menu_row_height = 8;
 constexpr int edge = 2, corner = 16;
 // The bottom line's fields: to the Sun, Fast/Smooth, Warp.
@@ -142,39 +138,6 @@ std::int16_t read_click()
     return kind;
 }
 
-void pointer_direction(std::int16_t x, std::int16_t y)
-{
-    const double dx = x - disp.projection_centre_x;
-    double dy = y - disp.projection_centre_y;
-    if (prog.display_kind == 0)
-        dy = dy * 480.0f / 350.0f;  // EGA pixels are taller
-    const double r = std::sqrt(dx * dx + dy * dy) / ray_scale;
-    const view_frame& f = viewer.viewer_frame;
-    dvec3 ray = f.forward;
-    if (r != 0.0) {
-        const double a = std::asin(r);
-        const double b = std::asin(std::clamp(dy / (r * ray_scale), -1.0, 1.0));
-        const dvec3 right = dx < 0 ? dvec3_negated(f.right) : f.right;
-        dvec3 toward{};
-        dvec3_cos_sin(toward, b, right, f.down);
-        dvec3_cos_sin(ray, a, f.forward, toward);
-    }
-    dvec3_normalise(ray);
-    viewer.pointer_ray = ray;
-}
-
-std::int16_t star_under_pointer(std::int16_t x, std::int16_t y)
-{
-    if (!work.brightness_class)
-        return no_star;
-    for (int i = 0; i < prog.star_count; ++i) {
-        if (work.brightness_class[i] != 0 && std::abs(work.screen_x[i] - x) <= pointer_reach &&
-            std::abs(work.screen_y[i] - y) <= pointer_reach)
-            return static_cast<std::int16_t>(i);
-    }
-    return no_star;
-}
-
 std::int16_t pointer_to_key(std::int16_t x, std::int16_t y, std::int16_t kind)
 {
     if (!mouse.use_mouse)
@@ -226,12 +189,9 @@ std::int16_t handle_mouse(std::uint8_t read_clicks)
 {
     if (!mouse.use_mouse)
         return 0;
-    std::int16_t x = 0, y = 0, buttons = 0;
-    read_mouse(x, y, buttons);
-    pointer_direction(x, y);
-    mouse.pointer_star = star_under_pointer(x, y);
+    std::int16_t x = 0, y = 0;
+    track_pointer(x, y);
     const std::int16_t kind = read_clicks ? read_click() : click_none;
-    chars.draw_to_screen = 0;
     if (const std::int16_t key = pointer_to_key(x, y, kind))
         return key;
     switch (kind) {
@@ -268,16 +228,4 @@ std::int16_t handle_mouse(std::uint8_t read_clicks)
             break;
     }
     return 0;
-}
-
-void show_pointer_if_enabled()
-{
-    if (mouse.use_mouse)
-        show_pointer();
-}
-
-void hide_pointer_if_enabled()
-{
-    if (mouse.use_mouse)
-        hide_pointer();
 }

@@ -6,10 +6,11 @@
 #include <cstring>
 
 #include "explorer/characters.h"
-#include "explorer/commands.h"
 #include "explorer/frame.h"
-#include "explorer/mouse_actions.h"
+#include "explorer/key_codes.h"
+#include "explorer/motion_switches.h"
 #include "explorer/near_stars.h"
+#include "explorer/pointer.h"
 #include "explorer/star_field.h"
 #include "explorer/state.h"
 #include "platform/pc/keyboard.h"

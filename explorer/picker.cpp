@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "explorer/commands.h"
 #include "explorer/key_codes.h"
 #include "explorer/mouse_driver.h"
 #include "explorer/star_catalogue.h"

@@ -2,6 +2,7 @@
 // the pairs of continuous motions, the limits and wraps of the settings,
 // and what needs a 386 or a coprocessor.
 #include "explorer/commands.h"
+#include "explorer/motion_switches.h"
 
 #include "explorer/state.h"
 #include "fixture_catalogue.h"

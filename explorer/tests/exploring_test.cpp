@@ -4,6 +4,7 @@
 #include "explorer/exploring.h"
 
 #include "explorer/commands.h"
+#include "explorer/motion_switches.h"
 #include "explorer/star_field.h"
 #include "explorer/state.h"
 #include "explorer/video.h"

@@ -5,7 +5,7 @@
 // frame takes one 50 ms slot of virtual time.
 #include "explorer/flights.h"
 
-#include "explorer/commands.h"
+#include "explorer/motion_switches.h"
 #include "explorer/state.h"
 #include "explorer/video.h"
 #include "platform/host/host.h"

@@ -5,7 +5,8 @@
 // crossing of the 10,000-light-year sphere.
 #include "explorer/mouse_actions.h"
 
-#include "explorer/commands.h"
+#include "explorer/motion_switches.h"
+#include "explorer/pointer.h"
 #include "explorer/state.h"
 #include "explorer/video.h"
 #include "platform/host/host.h"
