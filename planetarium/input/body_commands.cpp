@@ -52,9 +52,11 @@ void twilight(int)
 constexpr std::int16_t k(int code) { return static_cast<std::int16_t>(code); }
 
 const command_binding command_table[] = {
+    // the solar system, the Sun's crossings
     {k(key::alt_f(3)), solar_system_view},
     {key::TAB, sun_crossing},
     {key::SHIFT_TAB, sun_crossing},
+    // the planets and their labels, twilight
     {k(key::f(3)), planets},
     {k(key::shift_f(3)), planet_labels},
     {k(key::ctrl_f(3)), planet_labels},
