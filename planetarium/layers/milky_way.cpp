@@ -79,8 +79,8 @@ void draw_milky_way()
     }
     set_colour(16);
     outlines(draw_clipped_outline, 1, 0);
-    // The colour printer fills both groups into one plane: the faint
-    // outlines would only cut the bright regions.
+    // The colour printer fills both groups into one plane: the inner
+    // outlines would only cut the band into pieces.
     if (run.printer_type != 5)
         outlines(draw_clipped_outline, 2, 3);
     if (vs.milky_way_style == 0)

@@ -191,7 +191,7 @@ def emit_sky_tables(sky):
                   ["OpenNGC (Mattia Verga, CC BY-SA 4.0), kstars-data OpenNGC.kscat."],
                   "ngc_order lists them by increasing NGC number.")
 
-    rings, seeds, _ = milkyway.outlines(sky.order, ft.MILKY_WAY_OUTLINE_POINTS, ft.MILKY_WAY_SEEDS)
+    rings, seeds = milkyway.outlines(sky.order, ft.MILKY_WAY_OUTLINE_POINTS, ft.MILKY_WAY_SEEDS)
     emit.emit_milky_way([cf.point_from_vector(v) for r in rings for v in r],
                         [cf.point_from_vector(v) for v in seeds],
                         ["Made from the star catalogue itself: Hipparcos and Tycho-2 (ESA), as packed in",
@@ -199,13 +199,18 @@ def emit_sky_tables(sky):
                         ["The band where stars of magnitude 6 to 10 crowd, on a map of star density",
                          f"in galactic coordinates ({milkyway.CELL:g}-degree cells, smoothed over "
                          f"{milkyway.SMOOTH_DEG:g} degrees).",
-                         f"Outlines 0 and 1: northern and southern edges of the bright band "
-                         f"({milkyway.BRIGHT_LEVEL:g} x the sky's",
-                         f"median density); 2 and 3: the same of the faint band "
-                         f"({milkyway.FAINT_LEVEL:g} x). Each runs round",
-                         "the sky by galactic longitude and ends where it began.",
+                         f"Outlines 0 and 1: northern and southern edges of the faint band "
+                         f"({milkyway.FAINT_LEVEL:g} x the sky's",
+                         f"median density), the outer edges; 2 and 3: the same of the bright band "
+                         f"({milkyway.BRIGHT_LEVEL:g} x)",
+                         "inside it. Each runs round the sky by galactic longitude and ends where it",
+                         "began. Where a band fades below its level (dust), its edges are carried",
+                         f"across from either side; the bright band is at least {milkyway.MIN_INNER:g} "
+                         "degrees wide and the",
+                         f"faint one reaches at least {milkyway.MIN_STRIP:g} degrees beyond it on "
+                         "each side everywhere.",
                          "Seeds: 203 half-way across the bright band, then 264 half-way across the",
-                         "faint band outside it (north side, then south side)."])
+                         "faint band outside it (north side, then south side), evenly by longitude."])
 
     names = ft.STAR_NAMES
     alpha = sorted(range(300), key=lambda n: (names[n].lower(), n))

@@ -1,7 +1,8 @@
 """The Milky Way outlined from the catalogue itself: the band where the
 stars of magnitude 6 to 10 crowd, found on a smoothed map of star density
 in galactic coordinates, at two levels (bright and faint). Each level gives
-two closed rings round the sky, the band's northern and southern edges."""
+two closed rings round the sky, the band's northern and southern edges; the
+bright band lies inside the faint one at every longitude."""
 
 import math
 
@@ -15,6 +16,9 @@ NL, NB = 180, 90
 SMOOTH_DEG = 4.0          # Gaussian smoothing of the map
 FAINT_LEVEL = 2.2         # edges where the density is this many times the sky's median
 BRIGHT_LEVEL = 3.0
+MIN_FOUND = 3.0           # narrower than this the band is bridged from its sides
+MIN_INNER = 3.0           # least width of the bright band, degrees
+MIN_STRIP = 3.0           # least width of the faint band on each side of the bright one
 
 
 def to_galactic(v):
@@ -54,16 +58,19 @@ def density_map(stars):
 
 
 def _edges(dens, level):
-    """Per map column: (south edge, north edge) latitudes of the band at level."""
-    north, south = [], []
+    """Per map column: (south edge, north edge) latitudes of the band at level.
+    Where the band fades below level, or is narrower than MIN_FOUND degrees
+    (dust thins the stars across it in places), its edges are carried
+    straight across from the columns on either side."""
+    north, south, found = [], [], []
     for i in range(NL):
         col = dens[i]
         lo, hi = int((90 - 20) / CELL), int((90 + 20) / CELL)
         peak = max(range(lo, hi), key=lambda j: col[j])
-        bp = -90.0 + CELL * (peak + 0.5)
         if col[peak] < level:
-            north.append(bp)
-            south.append(bp)
+            north.append(None)
+            south.append(None)
+            found.append(False)
             continue
         j = peak
         while j + 1 < NB and col[j + 1] >= level:
@@ -75,10 +82,43 @@ def _edges(dens, level):
             j -= 1
         f = (col[j] - level) / (col[j] - col[j - 1]) if j - 1 >= 0 and col[j] != col[j - 1] else 0.0
         south.append(-90.0 + CELL * (j + 0.5 - f))
-    # Round off the cell steps.
-    def smooth(e):
-        return [sum(e[(i + d) % NL] for d in range(-2, 3)) / 5.0 for i in range(NL)]
-    return smooth(south), smooth(north)
+        found.append(north[-1] - south[-1] >= MIN_FOUND)
+    assert any(found)
+    return _smooth(_bridge(south, found)), _smooth(_bridge(north, found))
+
+
+def _bridge(edge, found):
+    """The edge with every run of columns not found replaced by a straight
+    line between the found columns around it (round the sky)."""
+    out = list(edge)
+    for i in range(NL):
+        if found[i]:
+            continue
+        a = next(d for d in range(1, NL) if found[(i - d) % NL])
+        b = next(d for d in range(1, NL) if found[(i + d) % NL])
+        out[i] = (edge[(i - a) % NL] * b + edge[(i + b) % NL] * a) / (a + b)
+    return out
+
+
+def _smooth(e):
+    """Rounds off the cell steps."""
+    return [sum(e[(i + d) % NL] for d in range(-2, 3)) / 5.0 for i in range(NL)]
+
+
+def _nest(inner, outer):
+    """The two bands' edges, (south, north) each, moved apart where needed so
+    that the inner band is at least MIN_INNER degrees wide and the outer one
+    runs at least MIN_STRIP degrees outside it on both sides at every
+    longitude."""
+    (i_s, i_n), (o_s, o_n) = inner, outer
+    for k in range(NL):
+        short = MIN_INNER - (i_n[k] - i_s[k])
+        if short > 0:
+            i_s[k] -= short / 2
+            i_n[k] += short / 2
+        o_s[k] = min(o_s[k], i_s[k] - MIN_STRIP)
+        o_n[k] = max(o_n[k], i_n[k] + MIN_STRIP)
+    return (i_s, i_n), (o_s, o_n)
 
 
 def _at(edge, l_deg):
@@ -94,31 +134,31 @@ def ring(edge, n):
     return pts + [pts[0]]
 
 
-def seeds_between(low, high, n, min_width=1.5):
-    """n points half-way between two edges, evenly along the longitudes where
-    the strip is at least min_width degrees wide."""
-    steps = 3600
-    ok = [k * 360.0 / steps for k in range(steps) if _at(high, k * 360.0 / steps) - _at(low, k * 360.0 / steps) >= min_width]
-    assert len(ok) >= n
+def seeds_between(low, high, n):
+    """n points half-way between two edges, evenly along the longitudes."""
     out = []
     for m in range(n):
-        l_deg = ok[int((m + 0.5) * len(ok) / n)]
+        l_deg = 360.0 * (m + 0.5) / n
         out.append(from_galactic(l_deg, 0.5 * (_at(low, l_deg) + _at(high, l_deg))))
     return out
 
 
-def outlines(stars, counts, seed_counts):
-    """(rings 0-3, seeds): rings 0 and 1 the bright band's northern and
-    southern edges, 2 and 3 the faint band's; seeds of the bright band, then
-    of the faint band outside it (half on each side)."""
-    dens = density_map(stars)
+def bands(dens):
+    """((south, north) of the bright band, the same of the faint band) per
+    map column, the bright band inside the faint one everywhere."""
     flat = sorted(v for col in dens for v in col)
     median = flat[len(flat) // 2]
-    bs, bn = _edges(dens, BRIGHT_LEVEL * median)
-    fs, fn = _edges(dens, FAINT_LEVEL * median)
-    rings = [ring(bn, counts[0]), ring(bs, counts[1]), ring(fn, counts[2]), ring(fs, counts[3])]
+    return _nest(_edges(dens, BRIGHT_LEVEL * median), _edges(dens, FAINT_LEVEL * median))
+
+
+def outlines(stars, counts, seed_counts):
+    """(rings 0-3, seeds): rings 0 and 1 the northern and southern edges of
+    the faint band, the Milky Way's outer edges; 2 and 3 the same of the
+    bright band inside it. Seeds of the bright band, then of the faint band
+    outside it (half on each side)."""
+    (bs, bn), (fs, fn) = bands(density_map(stars))
+    rings = [ring(fn, counts[0]), ring(fs, counts[1]), ring(bn, counts[2]), ring(bs, counts[3])]
     bright = seeds_between(bs, bn, seed_counts[0])
     half = seed_counts[1] // 2
     faint = seeds_between(bn, fn, half) + seeds_between(fs, bs, seed_counts[1] - half)
-    widths = {"bright": [n - s for s, n in zip(bs, bn)], "faint": [n - s for s, n in zip(fs, fn)]}
-    return rings, bright + faint, widths
+    return rings, bright + faint

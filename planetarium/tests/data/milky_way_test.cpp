@@ -1,10 +1,14 @@
-// The Milky Way outlines and seeds: ring sizes and closure, and that the
-// band follows the galactic plane.
+// The Milky Way outlines and seeds: ring sizes and closure, that the band
+// follows the galactic plane, the bright band nested inside the faint one
+// and each seed group inside its region all round the sky.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "planetarium/data/milky_way.h"
+#include "planetarium/tests/support/milky_way_rings.h"
 #include "planetarium/tests/support/sky_data_util.h"
 
 using namespace skytest;
@@ -61,54 +65,82 @@ TEST(MilkyWay, BrightBandCoversTheGalacticCentre)
     EXPECT_LT(nearest, 8.0);
 }
 
-// Galactic longitude and latitude, degrees (the standard J2000 rotation).
-sky_dir galactic(const star_point& p)
+TEST(MilkyWay, EachOutlineRunsOnceRoundTheSkyEastward)
 {
-    const double m[3][3] = {{-0.0548755604, -0.8734370902, -0.4838350155},
-                            {0.4941094279, -0.4448296300, 0.7469822445},
-                            {-0.8676661490, -0.1980763734, 0.4559837762}};
-    const double v[3] = {double(p.x), double(p.y), double(p.z)};
-    double g[3];
-    for (int r = 0; r < 3; ++r)
-        g[r] = m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2];
-    return direction(raw_point{std::int16_t(std::lround(g[0])), std::int16_t(std::lround(g[1])),
-                               std::int16_t(std::lround(g[2]))});
-}
-
-// Latitude of a ring at a galactic longitude (its point of nearest longitude).
-double ring_latitude_at(int first, int size, double l)
-{
-    double best = 360.0, b = 0.0;
-    for (int k = first; k < first + size; ++k) {
-        const sky_dir g = galactic(milky_way_outlines[k]);
-        const double d = std::fabs(std::remainder(g.ra_deg - l, 360.0));
-        if (d < best) {
-            best = d;
-            b = g.dec_deg;
+    for (int r = 0; r < milky_way_outline_count; ++r) {
+        const int first = ring_first(r);
+        double total = 0.0;
+        for (int k = first; k < first + milky_way_outline_points[r] - 1; ++k) {
+            const double step =
+                east_of(galactic(milky_way_outlines[k]).l, galactic(milky_way_outlines[k + 1]).l);
+            EXPECT_GT(step, 0.0) << "outline " << r << " point " << k - first;
+            EXPECT_LT(step, 2.0) << "outline " << r << " point " << k - first;
+            total += step;
         }
-    }
-    return b;
-}
-
-TEST(MilkyWay, FaintSeedsLieOutsideTheBrightBand)
-{
-    // Faint seeds: the northern strip first, then the southern one.
-    const int north_end = milky_way_bright_seeds + milky_way_faint_seeds / 2;
-    for (int i = milky_way_bright_seeds; i < milky_way_seed_count; ++i) {
-        const sky_dir g = galactic(milky_way_seeds[i]);
-        if (i < north_end)
-            EXPECT_GT(g.dec_deg, ring_latitude_at(0, 348, g.ra_deg)) << "seed " << i;
-        else
-            EXPECT_LT(g.dec_deg, ring_latitude_at(348, 290, g.ra_deg)) << "seed " << i;
+        EXPECT_NEAR(total, 360.0, 1e-6) << "outline " << r;
     }
 }
 
-TEST(MilkyWay, BrightSeedsLieInsideTheBrightBand)
+// From south to north at every longitude: outer edge 1, inner edge 3, inner
+// edge 2, outer edge 0, each pair well apart, so the bright band (between 3
+// and 2) lies inside the faint one (between 1 and 0) all round the sky.
+TEST(MilkyWay, InnerOutlinesLieInsideTheOuterOnes)
 {
-    for (int i = 0; i < milky_way_bright_seeds; ++i) {
-        const sky_dir g = galactic(milky_way_seeds[i]);
-        EXPECT_LT(g.dec_deg, ring_latitude_at(0, 348, g.ra_deg)) << "seed " << i;
-        EXPECT_GT(g.dec_deg, ring_latitude_at(348, 290, g.ra_deg)) << "seed " << i;
+    const int south_to_north[] = {1, 3, 2, 0};
+    for (int e = 0; e + 1 < 4; ++e) {
+        const int south = south_to_north[e], north = south_to_north[e + 1];
+        // The narrowest gap, at the points of every outline.
+        double narrowest = 180.0, where = 0.0;
+        for (int k = 0; k < milky_way_outline_total; ++k) {
+            const double l = galactic(milky_way_outlines[k]).l;
+            const double gap = ring_latitude_at(north, l) - ring_latitude_at(south, l);
+            if (!(gap >= narrowest)) {
+                narrowest = gap;
+                where = l;
+            }
+        }
+        EXPECT_GT(narrowest, 2.5) << "outlines " << south << " and " << north << " at longitude "
+                                  << where;
+    }
+}
+
+struct seed_strip {
+    const char* name;
+    int first, last;   // seeds first to last - 1
+    int south, north;  // the outlines bounding the strip
+};
+// Bright seeds between the inner edges; faint seeds north of the bright band
+// first, then south of it.
+constexpr int north_end = milky_way_bright_seeds + milky_way_faint_seeds / 2;
+constexpr seed_strip seed_strips[] = {
+    {"bright", 0, milky_way_bright_seeds, 3, 2},
+    {"faint north", milky_way_bright_seeds, north_end, 2, 0},
+    {"faint south", north_end, milky_way_seed_count, 1, 3},
+};
+
+TEST(MilkyWay, EachSeedLiesInsideItsRegion)
+{
+    for (const seed_strip& s : seed_strips)
+        for (int i = s.first; i < s.last; ++i) {
+            const galactic_dir g = galactic(milky_way_seeds[i]);
+            EXPECT_GT(g.b, ring_latitude_at(s.south, g.l) + 1.0) << s.name << " seed " << i;
+            EXPECT_LT(g.b, ring_latitude_at(s.north, g.l) - 1.0) << s.name << " seed " << i;
+        }
+}
+
+// No stretch of a region is left without seeds, so the fill reaches all
+// round the band.
+TEST(MilkyWay, SeedsFollowEachRegionAllRoundTheSky)
+{
+    for (const seed_strip& s : seed_strips) {
+        std::vector<double> l;
+        for (int i = s.first; i < s.last; ++i)
+            l.push_back(galactic(milky_way_seeds[i]).l);
+        std::sort(l.begin(), l.end());
+        double widest = 360.0 - l.back() + l.front();
+        for (std::size_t k = 1; k < l.size(); ++k)
+            widest = std::fmax(widest, l[k] - l[k - 1]);
+        EXPECT_LT(widest, 3.0) << s.name;
     }
 }
 

@@ -10,66 +10,38 @@
 #include "planetarium/render/projection.h"
 #include "planetarium/render/raster.h"
 #include "planetarium/tests/support/inverse_projection.h"
+#include "planetarium/tests/support/milky_way_rings.h"
 #include "planetarium/tests/support/sky_lines_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
 
+using skytest::galactic;
+
 constexpr double deg = 3.14159265358979323846 / 180.0;
 
-// Galactic longitude and latitude, degrees, of a direction (the standard
-// J2000 rotation).
-std::pair<double, double> galactic(const std::array<double, 3>& v)
+// Where a direction lies across the band: clearly in the bright band
+// (between the inner outlines 3 and 2), clearly in the faint band outside
+// it, clearly outside the outer outlines 1 and 0, or too near an outline to
+// say, `margin` degrees.
+enum class band_part { bright, faint, outside, near_edge };
+band_part part_of_band(const skytest::dir3& v, double margin)
 {
-    const double m[3][3] = {{-0.0548755604, -0.8734370902, -0.4838350155},
-                            {0.4941094279, -0.4448296300, 0.7469822445},
-                            {-0.8676661490, -0.1980763734, 0.4559837762}};
-    double g[3];
-    for (int r = 0; r < 3; ++r)
-        g[r] = m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2];
-    const double n = std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]);
-    return {std::atan2(g[1], g[0]) / deg, std::asin(g[2] / n) / deg};
-}
-std::pair<double, double> galactic(star_point s)
-{
-    return galactic(std::array<double, 3>{double(s.x), double(s.y), double(s.z)});
-}
-
-int outline_first(int ring)
-{
-    int first = 0;
-    for (int k = 0; k < ring; ++k)
-        first += milky_way_outline_points[k];
-    return first;
-}
-
-// The highest and lowest latitude of two rings at each whole degree of
-// longitude, over their points within 3 degrees of it.
-using band_table = std::vector<std::pair<double, double>>;
-band_table make_band(int ring_a, int ring_b)
-{
-    band_table band(360, {90.0, -90.0});
-    for (int ring : {ring_a, ring_b})
-        for (int k = outline_first(ring); k < outline_first(ring + 1); ++k) {
-            const auto [gl, gb] = galactic(milky_way_outlines[k]);
-            for (int l = 0; l < 360; ++l)
-                if (std::fabs(std::remainder(gl - l, 360.0)) <= 3.5) {
-                    band[l].first = std::min(band[l].first, gb);
-                    band[l].second = std::max(band[l].second, gb);
-                }
-        }
-    return band;
-}
-// The bright band (outlines 0 and 1) or the faint one (2 and 3).
-std::pair<double, double> band_at(double l, bool faint)
-{
-    static const band_table bands[2] = {make_band(0, 1), make_band(2, 3)};
-    const int i = static_cast<int>(std::lround(l + 360.0)) % 360;
-    return bands[faint][static_cast<std::size_t>(i)];
+    static const skytest::ring_latitudes rings;
+    const auto [l, b] = galactic(v);
+    const double edges[] = {rings.at(1, l), rings.at(3, l), rings.at(2, l), rings.at(0, l)};
+    for (double e : edges)
+        if (std::fabs(b - e) < margin)
+            return band_part::near_edge;
+    if (b < edges[0] || b > edges[3])
+        return band_part::outside;
+    return b > edges[1] && b < edges[2] ? band_part::bright : band_part::faint;
 }
 
 struct view_case {
@@ -112,7 +84,7 @@ TEST(MilkyWayLayer, StyleZeroLeavesTheOutlinesInPlaneD)
     EXPECT_GT(sky_lines_bitmap::visible(disp.plane_d).size(), 300u);
 }
 
-TEST(MilkyWayLayer, StyleOneDotsTheBrightOutlinesInSixAndTheFaintInEight)
+TEST(MilkyWayLayer, StyleOneDotsTheOuterOutlinesInSixAndTheInnerInEight)
 {
     sky_lines_bitmap b(SCREEN_SVGA, 12.5f);
     set_up_view({SCREEN_SVGA, 12.5f, 266.4, -29.0}, 1);
@@ -125,42 +97,63 @@ TEST(MilkyWayLayer, StyleOneDotsTheBrightOutlinesInSixAndTheFaintInEight)
     EXPECT_GT(colours[8], 50);
 }
 
-// The fill stays between its outlines: each filled pixel of plane B lies in
-// the bright band, each of plane C in the faint one (within 3 degrees of the
-// rings' latitudes there), and inside the drawing rows' frame; the walls and
-// the fill's scratch plane are gone afterwards. Rows the screen shows only:
-// below SVGA the rows beyond are the neighbouring plane's.
-TEST(MilkyWayLayer, FillStaysInsideItsOutlinesAndTheBitmap)
+// Every sampled pixel of the drawing rows well inside the sky's disc is
+// checked against the outlines worked out in galactic coordinates: the
+// bright band filled in plane B, the faint band round it in plane C (plane B
+// for the colour printer, which prints it all cyan), and the sky outside the
+// outer outlines left empty; pixels within a few pixels of an outline are
+// not judged. The walls and the fill's scratch plane are gone afterwards.
+// Rows the screen shows only: below SVGA the rows beyond are the
+// neighbouring plane's.
+TEST(MilkyWayLayer, FillCoversEachBandAndNothingOutside)
 {
-    for (int style = 2; style <= 3; ++style)
-        for (const view_case& v : fill_views) {
-            SCOPED_TRACE(testing::Message()
-                         << "style " << style << " kind " << int(v.kind) << " zoom " << v.zoom
-                         << " at " << v.ra << "," << v.dec);
-            sky_lines_bitmap b(v.kind, v.zoom);
-            set_up_view(v, style);
-            const std::int16_t depth_limit = proj.depth_limit;
-            draw_milky_way();
-            EXPECT_EQ(proj.depth_limit, depth_limit);
-            EXPECT_TRUE(sky_lines_bitmap::visible(disp.plane_a).empty());
-            EXPECT_TRUE(sky_lines_bitmap::visible(disp.plane_d).empty());
-            const int top = drawing_top(v.kind), bottom = drawing_bottom(v.kind);
-            std::size_t filled = 0;
-            for (int plane = 0; plane < 2; ++plane) {
-                const auto pixels = sky_lines_bitmap::visible(plane ? disp.plane_c : disp.plane_b);
-                filled += pixels.size();
-                for (const auto& [x, y] : pixels) {
-                    ASSERT_TRUE(x >= 1 && x <= 830 && y > top && y < bottom) << x << "," << y;
-                    if (x % 4 || y % 4)
-                        continue;  // a sample is enough
-                    const auto [l, gb] = galactic(skytest::direction_under(x, y));
-                    const auto [lo, hi] = band_at(l, plane == 1);
-                    ASSERT_GE(gb, lo - 3.0) << x << "," << y << " l " << l;
-                    ASSERT_LE(gb, hi + 3.0) << x << "," << y << " l " << l;
-                }
+    for (std::uint8_t printer : {0, 5})
+        for (int style = 2; style <= 3; ++style)
+            for (const view_case& v : fill_views) {
+                SCOPED_TRACE(testing::Message() << "printer " << int(printer) << " style " << style
+                                                << " kind " << int(v.kind) << " zoom " << v.zoom
+                                                << " at " << v.ra << "," << v.dec);
+                sky_lines_bitmap b(v.kind, v.zoom);
+                set_up_view(v, style);
+                run.printer_type = printer;
+                const std::int16_t depth_limit = proj.depth_limit;
+                draw_milky_way();
+                EXPECT_EQ(proj.depth_limit, depth_limit);
+                EXPECT_TRUE(sky_lines_bitmap::visible(disp.plane_a).empty());
+                EXPECT_TRUE(sky_lines_bitmap::visible(disp.plane_d).empty());
+                const auto in_b = sky_lines_bitmap::visible(disp.plane_b);
+                const auto in_c = sky_lines_bitmap::visible(disp.plane_c);
+                const int top = drawing_top(v.kind), bottom = drawing_bottom(v.kind);
+                for (const auto& pixels : {in_b, in_c})
+                    for (const auto& [x, y] : pixels)
+                        ASSERT_TRUE(x >= 1 && x <= 830 && y > top && y < bottom) << x << "," << y;
+                const int first_row = std::max(top, int(disp.window_y)) + 2;
+                const int last_row = std::min(bottom, disp.window_y + disp.screen_rows - 1) - 2;
+                // Four pixels (and a degree at least) from any outline; the
+                // disc's rim, where seeds fall behind the depth limit, is left out.
+                const double margin = std::fmax(1.0, 4.0 / (skytest::sky_radius_px() * deg));
+                std::map<band_part, int> seen;
+                for (int y = first_row; y <= last_row; y += 4)
+                    for (int x = 3; x < 829; x += 4) {
+                        const double dx = x - disp.centre_x;
+                        const double dy = (y - disp.centre_y) * skytest::row_factor();
+                        if (std::hypot(dx, dy) > 1.2 * skytest::sky_radius_px())
+                            continue;
+                        const band_part part = part_of_band(skytest::direction_under(x, y), margin);
+                        const bool b_set = in_b.count({x, y}) != 0, c_set = in_c.count({x, y}) != 0;
+                        ++seen[part];
+                        if (part == band_part::outside) {
+                            ASSERT_TRUE(!b_set && !c_set)
+                                << "outside the band at " << x << "," << y;
+                        } else if (part == band_part::bright) {
+                            ASSERT_TRUE(b_set && !c_set) << "bright band at " << x << "," << y;
+                        } else if (part == band_part::faint) {
+                            ASSERT_TRUE(printer == 5 ? b_set && !c_set : c_set && !b_set)
+                                << "faint band at " << x << "," << y;
+                        }
+                    }
+                EXPECT_GT(seen[band_part::bright] + seen[band_part::faint], 20);
             }
-            EXPECT_GT(filled, 1000u);
-        }
 }
 
 TEST(MilkyWayLayer, LimbEllipseRadiiAndLimits)
