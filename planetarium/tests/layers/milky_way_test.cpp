@@ -1,8 +1,9 @@
 // The Milky Way layer: nothing when off, outlines in plane D (style 0) or
-// dotted in two colours (style 1), and the fill (styles 2 and 3) inside its
-// outlines and the bitmap on every screen kind, with planes A and D left
-// empty; the limb ellipse's radius limits; a seed on a wall; the colour
-// printer's one plane.
+// dotted in two colours (style 1), and the fill (styles 2 and 3) covering
+// the bright band and the faint one round it and nothing outside them, within
+// the bitmap, on every screen kind and for the colour printer, with planes A
+// and D left empty; the limb ellipse's radius limits; a seed on a wall; the
+// colour printer's one plane.
 #include "planetarium/layers/milky_way.h"
 
 #include "planetarium/data/milky_way.h"
@@ -107,53 +108,54 @@ TEST(MilkyWayLayer, StyleOneDotsTheOuterOutlinesInSixAndTheInnerInEight)
 // neighbouring plane's.
 TEST(MilkyWayLayer, FillCoversEachBandAndNothingOutside)
 {
-    for (std::uint8_t printer : {0, 5})
-        for (int style = 2; style <= 3; ++style)
-            for (const view_case& v : fill_views) {
-                SCOPED_TRACE(testing::Message() << "printer " << int(printer) << " style " << style
-                                                << " kind " << int(v.kind) << " zoom " << v.zoom
-                                                << " at " << v.ra << "," << v.dec);
-                sky_lines_bitmap b(v.kind, v.zoom);
-                set_up_view(v, style);
-                run.printer_type = printer;
-                const std::int16_t depth_limit = proj.depth_limit;
-                draw_milky_way();
-                EXPECT_EQ(proj.depth_limit, depth_limit);
-                EXPECT_TRUE(sky_lines_bitmap::visible(disp.plane_a).empty());
-                EXPECT_TRUE(sky_lines_bitmap::visible(disp.plane_d).empty());
-                const auto in_b = sky_lines_bitmap::visible(disp.plane_b);
-                const auto in_c = sky_lines_bitmap::visible(disp.plane_c);
-                const int top = drawing_top(v.kind), bottom = drawing_bottom(v.kind);
-                for (const auto& pixels : {in_b, in_c})
-                    for (const auto& [x, y] : pixels)
-                        ASSERT_TRUE(x >= 1 && x <= 830 && y > top && y < bottom) << x << "," << y;
-                const int first_row = std::max(top, int(disp.window_y)) + 2;
-                const int last_row = std::min(bottom, disp.window_y + disp.screen_rows - 1) - 2;
-                // Four pixels (and a degree at least) from any outline; the
-                // disc's rim, where seeds fall behind the depth limit, is left out.
-                const double margin = std::fmax(1.0, 4.0 / (skytest::sky_radius_px() * deg));
-                std::map<band_part, int> seen;
-                for (int y = first_row; y <= last_row; y += 4)
-                    for (int x = 3; x < 829; x += 4) {
-                        const double dx = x - disp.centre_x;
-                        const double dy = (y - disp.centre_y) * skytest::row_factor();
-                        if (std::hypot(dx, dy) > 1.2 * skytest::sky_radius_px())
-                            continue;
-                        const band_part part = part_of_band(skytest::direction_under(x, y), margin);
-                        const bool b_set = in_b.count({x, y}) != 0, c_set = in_c.count({x, y}) != 0;
-                        ++seen[part];
-                        if (part == band_part::outside) {
-                            ASSERT_TRUE(!b_set && !c_set)
-                                << "outside the band at " << x << "," << y;
-                        } else if (part == band_part::bright) {
-                            ASSERT_TRUE(b_set && !c_set) << "bright band at " << x << "," << y;
-                        } else if (part == band_part::faint) {
-                            ASSERT_TRUE(printer == 5 ? b_set && !c_set : c_set && !b_set)
-                                << "faint band at " << x << "," << y;
-                        }
+    // Style 3 differs in the palette only: the colour printer is tried in style 2.
+    const std::pair<std::uint8_t, int> printer_styles[] = {{0, 2}, {0, 3}, {5, 2}};
+    for (const auto& [printer, style] : printer_styles)
+        for (const view_case& v : fill_views) {
+            SCOPED_TRACE(testing::Message()
+                         << "printer " << int(printer) << " style " << style << " kind "
+                         << int(v.kind) << " zoom " << v.zoom << " at " << v.ra << "," << v.dec);
+            sky_lines_bitmap b(v.kind, v.zoom);
+            set_up_view(v, style);
+            run.printer_type = printer;
+            const std::int16_t depth_limit = proj.depth_limit;
+            draw_milky_way();
+            EXPECT_EQ(proj.depth_limit, depth_limit);
+            EXPECT_TRUE(sky_lines_bitmap::visible(disp.plane_a).empty());
+            EXPECT_TRUE(sky_lines_bitmap::visible(disp.plane_d).empty());
+            const auto in_b = sky_lines_bitmap::visible(disp.plane_b);
+            const auto in_c = sky_lines_bitmap::visible(disp.plane_c);
+            const int top = drawing_top(v.kind), bottom = drawing_bottom(v.kind);
+            for (const auto& pixels : {in_b, in_c})
+                for (const auto& [x, y] : pixels)
+                    ASSERT_TRUE(x >= 1 && x <= 830 && y > top && y < bottom) << x << "," << y;
+            const int first_row = std::max(top, int(disp.window_y)) + 2;
+            const int last_row = std::min(bottom, disp.window_y + disp.screen_rows - 1) - 2;
+            // Four pixels (and a degree at least) from any outline; the
+            // disc's rim, where seeds fall behind the depth limit, is left out.
+            const double margin = std::fmax(1.0, 4.0 / (skytest::sky_radius_px() * deg));
+            std::map<band_part, int> seen;
+            for (int y = first_row; y <= last_row; y += 4)
+                for (int x = 3; x < 829; x += 4) {
+                    const double dx = x - disp.centre_x;
+                    const double dy = (y - disp.centre_y) * skytest::row_factor();
+                    if (std::hypot(dx, dy) > 1.2 * skytest::sky_radius_px())
+                        continue;
+                    const band_part part = part_of_band(skytest::direction_under(x, y), margin);
+                    const bool b_set = test_bitmap::bit(disp.plane_b, x, y) != 0;
+                    const bool c_set = test_bitmap::bit(disp.plane_c, x, y) != 0;
+                    ++seen[part];
+                    if (part == band_part::outside) {
+                        ASSERT_TRUE(!b_set && !c_set) << "outside the band at " << x << "," << y;
+                    } else if (part == band_part::bright) {
+                        ASSERT_TRUE(b_set && !c_set) << "bright band at " << x << "," << y;
+                    } else if (part == band_part::faint) {
+                        ASSERT_TRUE(printer == 5 ? b_set && !c_set : c_set && !b_set)
+                            << "faint band at " << x << "," << y;
                     }
-                EXPECT_GT(seen[band_part::bright] + seen[band_part::faint], 20);
-            }
+                }
+            EXPECT_GT(seen[band_part::bright] + seen[band_part::faint], 20);
+        }
 }
 
 TEST(MilkyWayLayer, LimbEllipseRadiiAndLimits)

@@ -16,6 +16,7 @@
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/stars/stars.h"
 #include "planetarium/tests/support/machine_fixture.h"
+#include "planetarium/tests/support/milky_way_rings.h"
 #include "planetarium/tests/support/printer_decoder.h"
 #include "planetarium/tests/support/sky_runs.h"
 #include "planetarium/tests/support/work_folder.h"
@@ -174,6 +175,60 @@ TEST_F(print_run, PrintedStarsLieWhereTheScreenPutsThem)
         EXPECT_GE(checked, 6);
         EXPECT_FALSE(fs::exists(dir / "lpt2.prn"));
     }
+}
+
+// The colour printer prints the filled Milky Way in one ink: every place
+// of the band, bright or faint, is cyan on paper and the sky outside its
+// outer outlines carries no cyan but the stars' black. The band's edges are
+// worked out in galactic coordinates from the outlines and put on paper by
+// the screen's perspective (Orion and Monoceros, where the band runs faint
+// across the view); places within 1.5 degrees of an outline, near the paper's
+// edge or far out toward the sky's rim are not judged.
+TEST_F(print_run, TheColourPrinterPrintsTheMilkyWayCyanAndTheSkyAroundItBare)
+{
+    viewing_state state = stars_only_state(moment);
+    state.milky_way_on = 1;
+    state.milky_way_style = 2;
+    run_with_slot(dir, "v", "vga", state, "12000 key p\n12500 key 5\n60000 key q\n");
+    const paper p = decode_kind(PRINTER_COLOUR, file_bytes(dir / "lpt1.prn"));
+    ASSERT_EQ(p.error, "");
+    // The window as it stood in the bitmap is the paper turned a quarter turn.
+    const auto ink_at = [&](const screen_pos& at) {
+        return p.at(p.width - 1 - static_cast<int>(std::lround(at.y)),
+                    static_cast<int>(std::lround(at.x)));
+    };
+    const printed_view v = view_for(PRINTER_COLOUR, SCREEN_VGA, moment.zoom);
+    sky_moment printed = moment;
+    printed.zoom = v.zoom;
+    const view_enu axes = view_of(printed);
+    const skytest::ring_latitudes rings;
+    int in_band = 0, outside = 0;
+    for (double l = 0.0; l < 360.0; l += 0.5)
+        for (double b = -40.0; b <= 40.0; b += 0.5) {
+            const auto [x, y, z] = skytest::from_galactic({l, b});
+            const double ra_h = std::atan2(y, x) / deg / 15.0, dec = std::asin(z) / deg;
+            const enu h = horizon_vector(ra_h, dec, printed);
+            if (dot(axes.centre, h) < std::cos(60.0 * deg))
+                continue;
+            const screen_pos at = predicted_enu(h, printed, v.geometry);
+            if (at.x < 4 || at.y < 4 || at.x > p.height - 5 || at.y > p.width - 5)
+                continue;
+            const double south = rings.at(1, l), north = rings.at(0, l);
+            const double inner[] = {rings.at(3, l), rings.at(2, l)};
+            if (std::fabs(b - south) < 1.5 || std::fabs(b - north) < 1.5 ||
+                std::fabs(b - inner[0]) < 1.5 || std::fabs(b - inner[1]) < 1.5)
+                continue;
+            const std::uint8_t ink = ink_at(at);
+            if (b > south && b < north) {
+                ++in_band;
+                ASSERT_TRUE(ink & CYAN) << "band at l " << l << " b " << b;
+            } else {
+                ++outside;
+                ASSERT_TRUE(ink == 0 || ink == BLACK) << "sky at l " << l << " b " << b;
+            }
+        }
+    EXPECT_GT(in_band, 500);
+    EXPECT_GT(outside, 500);
 }
 
 // 1-5 print on LPT1, 6-0 on LPT2, in the kind order of the menu; a

@@ -13,17 +13,31 @@ struct galactic_dir {
     double l, b;  // degrees, l in [0, 360)
 };
 
+// Rows: the galactic axes in J2000 equatorial coordinates.
+inline constexpr double to_galactic[3][3] = {{-0.0548755604, -0.8734370902, -0.4838350155},
+                                             {0.4941094279, -0.4448296300, 0.7469822445},
+                                             {-0.8676661490, -0.1980763734, 0.4559837762}};
+inline constexpr double deg_per_radian = 180.0 / 3.14159265358979323846;
+
 inline galactic_dir galactic(const std::array<double, 3>& v)
 {
-    const double m[3][3] = {{-0.0548755604, -0.8734370902, -0.4838350155},
-                            {0.4941094279, -0.4448296300, 0.7469822445},
-                            {-0.8676661490, -0.1980763734, 0.4559837762}};
     double g[3];
     for (int r = 0; r < 3; ++r)
-        g[r] = m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2];
+        g[r] = to_galactic[r][0] * v[0] + to_galactic[r][1] * v[1] + to_galactic[r][2] * v[2];
     const double n = std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]);
-    const double to_deg = 180.0 / 3.14159265358979323846;
-    return {std::fmod(std::atan2(g[1], g[0]) * to_deg + 360.0, 360.0), std::asin(g[2] / n) * to_deg};
+    return {std::fmod(std::atan2(g[1], g[0]) * deg_per_radian + 360.0, 360.0),
+            std::asin(g[2] / n) * deg_per_radian};
+}
+
+// The J2000 unit vector of a galactic longitude and latitude.
+inline std::array<double, 3> from_galactic(galactic_dir d)
+{
+    const double l = d.l / deg_per_radian, b = d.b / deg_per_radian;
+    const double g[3] = {std::cos(b) * std::cos(l), std::cos(b) * std::sin(l), std::sin(b)};
+    std::array<double, 3> v{};
+    for (int c = 0; c < 3; ++c)
+        v[c] = to_galactic[0][c] * g[0] + to_galactic[1][c] * g[1] + to_galactic[2][c] * g[2];
+    return v;
 }
 inline galactic_dir galactic(star_point p)
 {
@@ -47,7 +61,8 @@ inline double ring_latitude_at(int ring, double l)
 {
     const int first = ring_first(ring);
     for (int k = first; k < first + milky_way_outline_points[ring] - 1; ++k) {
-        const galactic_dir a = galactic(milky_way_outlines[k]), b = galactic(milky_way_outlines[k + 1]);
+        const galactic_dir a = galactic(milky_way_outlines[k]),
+                           b = galactic(milky_way_outlines[k + 1]);
         const double step = east_of(a.l, b.l), at = east_of(a.l, l);
         if (at <= step)
             return a.b + (b.b - a.b) * (step > 0.0 ? at / step : 0.0);
