@@ -4,14 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "planetarium/program/program.h"
 #include "planetarium/program/settings.h"
 #include "planetarium/program/state.h"
 #include "planetarium/render/display.h"
 
+#include "platform/fuzz/arguments.h"
 #include "platform/host/host.h"
 #include "platform/pc/pc.h"
 
@@ -31,19 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reset_state();
     detect_video_adapter();
 
-    std::vector<std::string> words(1, "halvorin");
-    words.emplace_back();
-    for (std::size_t i = size ? 1 : 0; i < size && words.size() < 64; ++i) {
-        if (data[i] == 0 || data[i] == ' ')
-            words.emplace_back();
-        else
-            words.back() += static_cast<char>(data[i]);
-    }
-    std::vector<char*> argv;
-    for (std::string& w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
-    const int slot = parse_command_line(static_cast<int>(words.size()), argv.data());
+    fuzz_arguments args("halvorin", size ? data + 1 : data, size ? size - 1 : 0);
+    const int slot = parse_command_line(args.argc(), args.argv.data());
     if (!((slot >= 0 && slot <= 9) || slot == SLOT_NONE || slot == SLOT_U))
         std::abort();
     if (disp.screen_kind > SCREEN_HERCULES || run.KeyType > 1)
