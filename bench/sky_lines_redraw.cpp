@@ -12,8 +12,6 @@
 #include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/grid_blocks.h"
 
-#include <string>
-
 namespace {
 
 std::vector<std::uint8_t> bitmap_block(COLOUR_BLOCK_SVGA);
@@ -78,25 +76,12 @@ void set_up()
     all_points = bench_catalogue::shown_star_points();
 }
 
-void full_redraw_with_sky_lines(benchmark::State& state)
-{
-    bench_catalogue::redraw_loop(state, redraw_sky);
-}
-BENCHMARK(full_redraw_with_sky_lines)->Unit(benchmark::kMillisecond);
-
-void bare_projection(benchmark::State& state)
-{
-    bench_catalogue::bare_projection_loop(state, all_points);
-}
-BENCHMARK(bare_projection)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     set_up();
-    const std::string what = "full redraw with the sky lines / bare projection of the same " +
-                             std::to_string(all_points.size()) + " stars";
-    return bench_catalogue::run_and_report_ratio(argc, argv, "full_redraw_with_sky_lines",
-                                                 "bare_projection", what.c_str());
+    return bench_catalogue::run_redraw_against_projection(
+        argc, argv, "full_redraw_with_sky_lines", redraw_sky, all_points,
+        "full redraw with the sky lines", "stars");
 }

@@ -118,4 +118,22 @@ inline int run_and_report_ratio(int argc, char** argv, const char* first, const 
     return 0;
 }
 
+// Runs `name`, the redraw loop over `draw`, against the bare projection of
+// `points`, and prints "`what` / bare projection of the same N `unit`".
+template <typename draw_fn>
+int run_redraw_against_projection(int argc, char** argv, const char* name, draw_fn draw,
+                                  const std::vector<star_point>& points, const char* what,
+                                  const char* unit)
+{
+    benchmark::RegisterBenchmark(name, [draw](benchmark::State& state) {
+        redraw_loop(state, draw);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bare_projection", [&points](benchmark::State& state) {
+        bare_projection_loop(state, points);
+    })->Unit(benchmark::kMillisecond);
+    const std::string ratio = std::string(what) + " / bare projection of the same " +
+                              std::to_string(points.size()) + " " + unit;
+    return run_and_report_ratio(argc, argv, name, "bare_projection", ratio.c_str());
+}
+
 }  // namespace bench_catalogue

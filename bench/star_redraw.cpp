@@ -8,8 +8,6 @@
 #include "planetarium/stars/stars.h"
 #include "planetarium/tests/support/views.h"
 
-#include <string>
-
 namespace {
 
 std::vector<std::uint8_t> bitmap_block(COLOUR_BLOCK_SVGA);
@@ -35,22 +33,11 @@ void set_up()
     all_points = bench_catalogue::shown_star_points();
 }
 
-void full_star_redraw(benchmark::State& state) { bench_catalogue::redraw_loop(state, draw_stars); }
-BENCHMARK(full_star_redraw)->Unit(benchmark::kMillisecond);
-
-void bare_projection(benchmark::State& state)
-{
-    bench_catalogue::bare_projection_loop(state, all_points);
-}
-BENCHMARK(bare_projection)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     set_up();
-    const std::string what = "star redraw / bare projection of the same " +
-                             std::to_string(all_points.size()) + " points";
-    return bench_catalogue::run_and_report_ratio(argc, argv, "full_star_redraw", "bare_projection",
-                                                 what.c_str());
+    return bench_catalogue::run_redraw_against_projection(
+        argc, argv, "full_star_redraw", draw_stars, all_points, "star redraw", "points");
 }
