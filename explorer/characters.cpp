@@ -87,14 +87,27 @@ std::uint8_t blend(std::uint8_t old, std::uint8_t cell, std::uint8_t glyph, bool
     return v;
 }
 
+// Calls put(byte offset, cell bits, glyph bits) for each byte a cell covers,
+// row by row: the left byte, then the right one when the cell straddles two.
+template <typename put_fn>
+void for_each_cell_byte(const cell_job& job, put_fn put)
+{
+    const cell_place& p = job.at;
+    for (int r = 0; r < p.rows; ++r) {
+        const std::uint16_t at = static_cast<std::uint16_t>(p.offset + r * row_bytes);
+        const row_bits b = split_row((*job.glyph)[r], p.shift);
+        put(at, b.left_cell, b.left_glyph);
+        if (p.shift != 0)
+            put(static_cast<std::uint16_t>(at + 1), b.right_cell, b.right_glyph);
+    }
+}
+
 void glyph_planes(const font_table& font, int cell_rows, std::uint8_t c, std::int16_t x,
                   std::int16_t y)
 {
     const cell_job job = prepare(font, cell_rows, c, x, y);
     if (!job.at.accepted)
         return;
-    const cell_place& p = job.at;
-    const font_cell& g = *job.glyph;
     // Slot 3 first: on 8 colours it is plane 0, which slot 0 then rewrites.
     constexpr int slot_order[4] = {3, 0, 1, 2};
     for (int slot : slot_order) {
@@ -103,13 +116,9 @@ void glyph_planes(const font_table& font, int cell_rows, std::uint8_t c, std::in
             continue;
         const bool bg_bit = (job.bg >> slot) & 1;
         const bool fg_bit = (job.fg >> slot) & 1;
-        for (int r = 0; r < p.rows; ++r) {
-            std::uint8_t* at = plane + p.offset + r * row_bytes;
-            const row_bits b = split_row(g[r], p.shift);
-            at[0] = blend(at[0], b.left_cell, b.left_glyph, bg_bit, fg_bit);
-            if (p.shift != 0)
-                at[1] = blend(at[1], b.right_cell, b.right_glyph, bg_bit, fg_bit);
-        }
+        for_each_cell_byte(job, [&](std::uint16_t at, std::uint8_t cell, std::uint8_t glyph) {
+            plane[at] = blend(plane[at], cell, glyph, bg_bit, fg_bit);
+        });
     }
 }
 
@@ -136,8 +145,6 @@ void glyph_direct(const font_table& font, int cell_rows, std::uint8_t c, std::in
     const cell_job job = prepare(font, cell_rows, c, x, y);
     if (!job.at.accepted)
         return;
-    const cell_place& p = job.at;
-    const font_cell& g = *job.glyph;
     const std::uint8_t fg = job.fg, bg = job.bg;
     gc_write(5, 0x0A);  // write mode 2, read mode 1
     gc_write(0, 0);
@@ -147,18 +154,10 @@ void glyph_direct(const font_table& font, int cell_rows, std::uint8_t c, std::in
     std::uint16_t segment = disp.draw_page_segment;
     if (prog.display_kind == 0 && chars.draw_to_screen == 1)
         segment ^= 0x0800;  // the page shown
-    for (int r = 0; r < p.rows; ++r) {
-        const std::uint16_t at = static_cast<std::uint16_t>(p.offset + r * row_bytes);
-        const row_bits b = split_row(g[r], p.shift);
-        write_masked(segment, at, b.left_glyph, fg);
-        write_masked(segment, at, static_cast<std::uint8_t>(b.left_cell & ~b.left_glyph), bg);
-        if (p.shift != 0) {
-            const std::uint16_t next = static_cast<std::uint16_t>(at + 1);
-            write_masked(segment, next, b.right_glyph, fg);
-            write_masked(segment, next, static_cast<std::uint8_t>(b.right_cell & ~b.right_glyph),
-                         bg);
-        }
-    }
+    for_each_cell_byte(job, [&](std::uint16_t at, std::uint8_t cell, std::uint8_t glyph) {
+        write_masked(segment, at, glyph, fg);
+        write_masked(segment, at, static_cast<std::uint8_t>(cell & ~glyph), bg);
+    });
     if (prog.display_kind == 0)
         gc_write(5, 2);  // write mode 2, read mode 0 for the star plotter
     gc_write(7, 0x0F);
