@@ -63,33 +63,6 @@ int mode_colours()
     }
 }
 
-void put(int x, int y, std::uint8_t colour)
-{
-    machine& m = the();
-    const mode_info& mode = *m.mode;
-    const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (x & 7));
-    auto set_bit = [&](std::uint8_t& b, bool on) { b = on ? (b | bit) : (b & ~bit); };
-    switch (mode.layout) {
-        case mode_layout::linear256:
-            m.vga.linear[static_cast<std::size_t>(y) * mode.width + x] = colour;
-            break;
-        case mode_layout::planar16: {
-            const std::size_t at = static_cast<std::size_t>(y) * mode.row_bytes + x / 8;
-            for (int p = 0; p < 4; ++p)
-                set_bit(m.vga.planes[p][at], colour >> p & 1);
-            break;
-        }
-        case mode_layout::cga2:
-            set_bit(m.legacy.ram[0x8000 + (y & 1) * 0x2000 + 80 * (y / 2) + x / 8], colour & 1);
-            break;
-        case mode_layout::hercules:
-            set_bit(m.legacy.ram[0x2000 * (y & 3) + 90 * (y / 4) + x / 8], colour & 1);
-            break;
-        default:
-            break;
-    }
-}
-
 // Loads the picture's colours: the DAC in VGA modes (16-colour modes use
 // registers 0-15 through an identity attribute palette), the nearest EGA
 // palette values on an EGA.
@@ -177,7 +150,7 @@ void draw_surface(SDL_Surface* surface)
                 c = true_colour_index(row[3 * x], row[3 * x + 1], row[3 * x + 2], colours);
             else
                 c = static_cast<std::uint8_t>(row[x] & (colours - 1));
-            put(x, y, c);
+            put_mode_pixel(x, y, c);
         }
     }
     if (SDL_MUSTLOCK(source))

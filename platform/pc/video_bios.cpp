@@ -44,36 +44,12 @@ void sync_cursor()
     display_changed();
 }
 
-// Sets one pixel of the current graphics mode to a colour.
+// Sets one pixel of the current graphics mode to a colour, on the active
+// page in mode 10h.
 void put_pixel(int x, int y, std::uint8_t colour)
 {
-    machine& m = the();
-    const mode_info& mode = *m.mode;
-    if (x < 0 || y < 0 || x >= mode.width || y >= mode.height)
-        return;
-    const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (x & 7));
-    auto set_bit = [&](std::uint8_t& b, bool on) { b = on ? (b | bit) : (b & ~bit); };
-    switch (mode.layout) {
-        case mode_layout::cga2:
-            set_bit(m.legacy.ram[0x8000 + (y & 1) * 0x2000 + 80 * (y / 2) + x / 8], colour & 1);
-            break;
-        case mode_layout::hercules:
-            set_bit(m.legacy.ram[0x2000 * (y & 3) + 90 * (y / 4) + x / 8], colour & 1);
-            break;
-        case mode_layout::planar16: {
-            const std::size_t page = mode.bios == 0x10 ? m.page * 0x8000u : 0;
-            const std::size_t at =
-                (page + static_cast<std::size_t>(y) * mode.row_bytes + x / 8) % plane_bytes;
-            for (int p = 0; p < 4; ++p)
-                set_bit(m.vga.planes[p][at], colour >> p & 1);
-            break;
-        }
-        case mode_layout::linear256:
-            m.vga.linear[static_cast<std::size_t>(y) * mode.width + x] = colour;
-            break;
-        default:
-            break;
-    }
+    const machine& m = the();
+    put_mode_pixel(x, y, colour, m.mode->bios == 0x10 ? m.page * 0x8000u : 0);
     display_changed();
 }
 
@@ -137,6 +113,36 @@ void scroll_up()
 }
 
 }  // namespace
+
+void put_mode_pixel(int x, int y, std::uint8_t colour, std::size_t planar_start)
+{
+    machine& m = the();
+    const mode_info& mode = *m.mode;
+    if (x < 0 || y < 0 || x >= mode.width || y >= mode.height)
+        return;
+    const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (x & 7));
+    auto set_bit = [&](std::uint8_t& b, bool on) { b = on ? (b | bit) : (b & ~bit); };
+    switch (mode.layout) {
+        case mode_layout::cga2:
+            set_bit(m.legacy.ram[0x8000 + (y & 1) * 0x2000 + 80 * (y / 2) + x / 8], colour & 1);
+            break;
+        case mode_layout::hercules:
+            set_bit(m.legacy.ram[0x2000 * (y & 3) + 90 * (y / 4) + x / 8], colour & 1);
+            break;
+        case mode_layout::planar16: {
+            const std::size_t at =
+                (planar_start + static_cast<std::size_t>(y) * mode.row_bytes + x / 8) % plane_bytes;
+            for (int p = 0; p < 4; ++p)
+                set_bit(m.vga.planes[p][at], colour >> p & 1);
+            break;
+        }
+        case mode_layout::linear256:
+            m.vga.linear[static_cast<std::size_t>(y) * mode.width + x] = colour;
+            break;
+        default:
+            break;
+    }
+}
 
 void bios_set_video_mode(std::uint8_t mode)
 {

@@ -8,6 +8,7 @@
 // ignored, as the BIOS does.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // AH=00h: set mode (bit 7 of mode: keep video memory). Resets the sequencer,
@@ -56,3 +57,8 @@ bios_ega_info bios_get_ega_info();
 // AH=0Eh: teletype output of one character at the cursor of the active page
 // (graphics modes draw it in colour).
 void bios_write_tty(std::uint8_t character, std::uint8_t colour);
+
+// One pixel of the current graphics mode (off the mode: nothing); planar
+// modes count from planar_start, a page's start in plane memory. The caller
+// marks the display changed.
+void put_mode_pixel(int x, int y, std::uint8_t colour, std::size_t planar_start = 0);
