@@ -10,6 +10,7 @@
 #include "planetarium/render/colours.h"
 #include "planetarium/render/raster.h"
 #include "planetarium/render/text.h"
+#include "planetarium/tests/support/machine_fixture.h"
 
 #include "platform/pc/dos.h"
 #include "platform/pc/pc.h"
@@ -47,14 +48,7 @@ void set_up_screen(const screen_case& c)
     options.adapter = c.adapter;
     pc_reset(options);
     reset_state();
-    disp.screen_kind = c.kind;
-    disp.mono = c.mono;
-    std::uint8_t* block = dos_alloc_far(
-        c.mono ? MONO_BLOCK : (c.kind == SCREEN_SVGA ? COLOUR_BLOCK_SVGA : COLOUR_BLOCK_OTHER));
-    ASSERT_NE(block, nullptr);
-    place_planes(block, !c.mono);
-    set_display_geometry();
-    set_video_mode(c.kit_mode);
+    enter_graphics(c.kind, c.mono, c.kit_mode);
     if (c.kind == SCREEN_EGA)
         set_ega_palette();
     set_palette();

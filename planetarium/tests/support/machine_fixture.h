@@ -34,6 +34,20 @@ inline const screen_kind_case screen_kind_cases[] = {
     {"hercules", SCREEN_HERCULES, true, 11},
 };
 
+// The screen kind's graphics mode with a bitmap in far memory, as start-up
+// leaves them.
+inline void enter_graphics(std::uint8_t kind, bool mono, int kit_mode)
+{
+    disp.screen_kind = kind;
+    disp.mono = mono;
+    std::uint8_t* block = dos_alloc_far(
+        mono ? MONO_BLOCK : (kind == SCREEN_SVGA ? COLOUR_BLOCK_SVGA : COLOUR_BLOCK_OTHER));
+    ASSERT_NE(block, nullptr);
+    place_planes(block, !mono);
+    set_display_geometry();
+    set_video_mode(kit_mode);
+}
+
 class machine_test : public testing::Test {
 protected:
     std::string script_path;
@@ -70,14 +84,7 @@ protected:
     void start_screen(const screen_kind_case& c, const std::string& script = "", bool mouse = true)
     {
         start(script, c.adapter, mouse);
-        disp.screen_kind = c.kind;
-        disp.mono = c.mono;
-        std::uint8_t* block = dos_alloc_far(
-            c.mono ? MONO_BLOCK : (c.kind == SCREEN_SVGA ? COLOUR_BLOCK_SVGA : COLOUR_BLOCK_OTHER));
-        ASSERT_NE(block, nullptr);
-        place_planes(block, !c.mono);
-        set_display_geometry();
-        set_video_mode(c.kit_mode);
+        enter_graphics(c.kind, c.mono, c.kit_mode);
     }
 
     // As start_screen, then the first view as start-up leaves it: the clock,
