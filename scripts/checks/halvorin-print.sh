@@ -8,17 +8,9 @@ set -euo pipefail
 trap 'echo "halvorin-print: FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 bin="${HALVORIN:-$root/build/release/planetarium/halvorin}"
-
-if [[ "${1:-}" != "--inside" ]]; then
-  [[ -x "$bin" ]] || { echo "halvorin-print: FAIL: $bin is not built" >&2; exit 1; }
-  tmp="$(mktemp -d)"
-  trap 'rm -rf "$tmp"' EXIT
-  xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$tmp"
-  exit
-fi
-
-tmp="$2"
-fail() { echo "halvorin-print: FAIL: $*" >&2; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null; exit 1; }
+check=halvorin-print
+source "$root/scripts/checks/lib/xvfb.bash"
+in_xvfb "${1:-}" "${2:-}" "$bin"
 
 # Light pixels (grey and brighter) of a screenshot inside a box (x0 y0 x1 y1).
 lit_in() {
@@ -38,14 +30,7 @@ env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy PCHOST_BACKEND=sdl PCHOST_SCALE=1 P
   PCHOST_LPT1="$tmp/run/lpt1.prn" PCHOST_LPT2="$tmp/run/missing/lpt2.prn" "$bin" \
   >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
 pid=$!
-wid=""
-for _ in $(seq 100); do
-  wid="$(xdotool search --name '^halvorin$' 2>/dev/null | head -n1 || true)"
-  [[ -n "$wid" ]] && break
-  kill -0 "$pid" 2>/dev/null || fail "halvorin exited early: $(cat "$tmp/stderr.txt")"
-  sleep 0.1
-done
-[[ -n "$wid" ]] || fail "no window appeared"
+wait_window '^halvorin$' halvorin
 # The start-up warning and the opening pause.
 sleep 10
 
@@ -82,9 +67,5 @@ import -window "$wid" "$tmp/notice.png" || fail "screenshot failed"
 (( $(lit_in "$tmp/notice.png" 232 464 408 480) > 100 )) || fail "no notice of the failed print"
 [[ ! -e missing ]] || fail "a printer folder was made"
 
-xdotool key --window "$wid" q
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "halvorin did not end on q"
-wait "$pid" || fail "halvorin ended with status $?: $(cat "$tmp/stderr.txt")"
-pid=""
+quit_on_q halvorin
 echo "halvorin-print: ok"

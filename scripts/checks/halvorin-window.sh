@@ -9,17 +9,9 @@ set -euo pipefail
 trap 'echo "halvorin-window: FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 bin="${HALVORIN:-$root/build/release/planetarium/halvorin}"
-
-if [[ "${1:-}" != "--inside" ]]; then
-  [[ -x "$bin" ]] || { echo "halvorin-window: FAIL: $bin is not built" >&2; exit 1; }
-  tmp="$(mktemp -d)"
-  trap 'rm -rf "$tmp"' EXIT
-  xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$tmp"
-  exit
-fi
-
-tmp="$2"
-fail() { echo "halvorin-window: FAIL: $*" >&2; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null; exit 1; }
+check=halvorin-window
+source "$root/scripts/checks/lib/xvfb.bash"
+in_xvfb "${1:-}" "${2:-}" "$bin"
 
 # Lit pixels in the top 64 rows (three text rows, scaled) and below them.
 lit() {
@@ -40,22 +32,7 @@ start_window() {
   env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy PCHOST_BACKEND=sdl PCHOST_SCALE=1 "$bin" \
     >"$tmp/stdout.txt" 2>"$tmp/stderr.txt" &
   pid=$!
-  wid=""
-  for _ in $(seq 100); do
-    wid="$(xdotool search --name '^halvorin' 2>/dev/null | head -n1 || true)"
-    [[ -n "$wid" ]] && break
-    kill -0 "$pid" 2>/dev/null || fail "halvorin exited early: $(cat "$tmp/stderr.txt")"
-    sleep 0.1
-  done
-  [[ -n "$wid" ]] || fail "no window appeared"
-}
-# quit_window: q, then the program must end with status 0.
-quit_window() {
-  xdotool key --window "$wid" q
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "halvorin did not end on q"
-  wait "$pid" || fail "halvorin ended with status $?: $(cat "$tmp/stderr.txt")"
-  pid=""
+  wait_window '^halvorin' halvorin
 }
 
 mkdir -p "$tmp/run"
@@ -75,7 +52,7 @@ import -window "$wid" "$tmp/sky.png" || fail "screenshot failed"
 read -r w h top rest <<<"$(lit "$tmp/sky.png")"
 (( rest > 100 )) || fail "no sky on the graphics screen ($top lit above, $rest below)"
 sleep 8
-quit_window
+quit_on_q halvorin
 [[ "$(stat -c %s HALVORIN.CFU 2>/dev/null)" == 113 ]] || fail "HALVORIN.CFU was not written"
 
 mkdir -p "$tmp/files"
@@ -85,7 +62,7 @@ xdotool mousemove 10 10
 start_window
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 sleep 8
-quit_window
+quit_on_q halvorin
 view="$(python3 -c 'import struct; print("%g %g" % struct.unpack_from("<ff", open("HALVORIN.CFU", "rb").read(), 89))')"
 [[ "$view" == "180 45" ]] || fail "the view moved by itself to direction and elevation $view"
 echo "halvorin-window: ok"

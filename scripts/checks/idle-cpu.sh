@@ -9,20 +9,10 @@ trap 'echo "idle-cpu: FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${IDLE_CPU_BUILD:-$root/build/release}"
 seconds="${IDLE_CPU_SECONDS:-10}"
-
-if [[ "${1:-}" != "--inside" ]]; then
-  for p in planetarium/halvorin explorer/nearvoyager screensaver/vesprin; do
-    [[ -x "$build/$p" ]] || { echo "idle-cpu: FAIL: $build/$p is not built" >&2; exit 1; }
-  done
-  tmp="$(mktemp -d)"
-  trap 'rm -rf "$tmp"' EXIT
-  xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$tmp"
-  exit
-fi
-
-tmp="$2"
-pid=""
-fail() { echo "idle-cpu: FAIL: $*" >&2; [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; exit 1; }
+check=idle-cpu
+source "$root/scripts/checks/lib/xvfb.bash"
+in_xvfb "${1:-}" "${2:-}" "$build/planetarium/halvorin" "$build/explorer/nearvoyager" \
+  "$build/screensaver/vesprin"
 
 # User plus system time of process $1 so far, in clock ticks (all its threads).
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

@@ -17,20 +17,9 @@ bin_dir="${CHECK_BIN_DIR:-$root/build/release/platform}"
 
 halvorin="${HALVORIN:-$root/build/release/planetarium/halvorin}"
 nearvoyager="${NEARVOYAGER:-$root/build/release/explorer/nearvoyager}"
-
-if [[ "${1:-}" != "--inside" ]]; then
-  for p in "$bin_dir/host_pattern" "$bin_dir/pc_pattern" "$halvorin" "$nearvoyager"; do
-    [[ -x "$p" ]] || { echo "sdl-window: FAIL: $p is not built" >&2; exit 1; }
-  done
-  tmp="$(mktemp -d)"
-  trap 'rm -rf "$tmp"' EXIT
-  xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$tmp"
-  exit
-fi
-
-tmp="$2"
-pid=""
-fail() { echo "sdl-window: FAIL: $*" >&2; [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; exit 1; }
+check=sdl-window
+source "$root/scripts/checks/lib/xvfb.bash"
+in_xvfb "${1:-}" "${2:-}" "$bin_dir/host_pattern" "$bin_dir/pc_pattern" "$halvorin" "$nearvoyager"
 x() { timeout 10 xdotool "$@" || fail "xdotool $*"; }
 # The key that ends a program: only its press, as the window may be gone
 # before a release could be sent to it.
