@@ -13,7 +13,7 @@
 
 // ---- configuration -------------------------------------------------------
 
-// Machine facts the original programs learned from the hardware, and the
+// Machine facts the programs learn from the hardware, and the
 // host's own settings, read once from the PCHOST_* environment variables.
 struct host_options {
     std::string backend = "sdl";   // PCHOST_BACKEND: "sdl" or "headless"
