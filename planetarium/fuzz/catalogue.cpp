@@ -26,7 +26,7 @@
 #include "planetarium/stars/star_pages.h"
 #include "planetarium/stars/stars.h"
 
-#include "platform/host/host.h"
+#include "platform/fuzz/headless_machine.h"
 #include "platform/pc/pc.h"
 
 namespace {
@@ -49,12 +49,7 @@ struct fixture {
         std::ifstream in(SUITE_SOURCE_DIR "/share/halvorin/halvorin.dat", std::ios::binary);
         file.assign(std::istreambuf_iterator<char>(in), {});
         file.resize(FILE_BYTES);
-        host_options o;
-        o.backend = "headless";
-        std::string error;
-        if (!host_start(o, error))
-            std::abort();
-        pc_reset(o);
+        start_headless_machine();
         reset_state();
         disp.screen_kind = SCREEN_VGA;
         set_display_geometry();

@@ -12,27 +12,11 @@
 #include "planetarium/program/state.h"
 #include "planetarium/sky/calendar.h"
 
-#include "platform/host/host.h"
-#include "platform/pc/pc.h"
-
-namespace {
-
-bool machine_ready()
-{
-    host_options o;
-    o.backend = "headless";
-    std::string error;
-    if (!host_start(o, error))
-        std::abort();
-    pc_reset(o);
-    return true;
-}
-
-}  // namespace
+#include "platform/fuzz/headless_machine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool ready = machine_ready();
+    static const bool ready = (start_headless_machine(), true);
     (void)ready;
     settings_bytes bytes{};
     std::memcpy(bytes.data(), data, size < bytes.size() ? size : bytes.size());
