@@ -25,11 +25,7 @@ std::vector<star_point> all_points;
 // clouds, the horizon and the ecliptic all in view.
 void set_up()
 {
-    reset_state();
-    disp.screen_kind = SCREEN_SVGA;
-    set_display_geometry();
-    place_planes(bitmap_block.data(), true);
-    bench_catalogue::open_star_files(cache);
+    bench_catalogue::set_up_svga_with_stars(bitmap_block, cache);
     prog.sin_obliquity = std::sin(23.445788 * 0.0174532925199);
     prog.cos_obliquity = std::cos(23.445788 * 0.0174532925199);
     load_ecliptic_and_names();

@@ -49,6 +49,18 @@ inline void open_star_files(std::vector<std::vector<std::uint8_t>>& cache)
     run.stars_shown = star_count_table[80];
 }
 
+// A fresh state on an SVGA screen drawing into `bitmap`, with the files open
+// as open_star_files leaves them.
+inline void set_up_svga_with_stars(std::vector<std::uint8_t>& bitmap,
+                                   std::vector<std::vector<std::uint8_t>>& cache)
+{
+    reset_state();
+    disp.screen_kind = SCREEN_SVGA;
+    set_display_geometry();
+    place_planes(bitmap.data(), true);
+    open_star_files(cache);
+}
+
 // The points of the stars shown, built-in table first, then the pages.
 inline std::vector<star_point> shown_star_points()
 {

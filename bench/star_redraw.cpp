@@ -17,11 +17,7 @@ std::vector<star_point> all_points;  // the same stars, decoded once
 // A view toward the centre of the Milky Way, where the stars are densest.
 void set_up()
 {
-    reset_state();
-    disp.screen_kind = SCREEN_SVGA;
-    set_display_geometry();
-    place_planes(bitmap_block.data(), true);
-    bench_catalogue::open_star_files(cache);
+    bench_catalogue::set_up_svga_with_stars(bitmap_block, cache);
     vs.star_brightness = 6;
     vs.zoom = 12.5f;
     run.zoom_scale = 1.25f;
