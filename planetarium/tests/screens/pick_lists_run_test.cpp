@@ -14,6 +14,7 @@
 #include "planetarium/sky/sky_state.h"
 #include "planetarium/tests/support/picture_files.h"
 #include "planetarium/tests/support/sky_runs.h"
+#include "planetarium/tests/support/slot_file.h"
 #include "planetarium/tests/support/work_folder.h"
 
 #include <gtest/gtest.h>
@@ -78,17 +79,7 @@ protected:
 
     std::vector<int> widths_shown;  // of every frame of the last run
 
-    viewing_state slot_u()
-    {
-        std::ifstream in(dir / "HALVORIN.CFU", std::ios::binary);
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_EQ(bytes.size(), settings_bytes{}.size());
-        settings_bytes record{};
-        std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
-        viewing_state s;
-        decode_settings(record, s);
-        return s;
-    }
+    viewing_state slot_u() { return read_slot_file(dir / "HALVORIN.CFU"); }
 
     // The frame is the last one before the q.
     host_frame run(const std::vector<std::string>& events, std::uint8_t cursor_mode = 0,

@@ -11,6 +11,7 @@
 #include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/stars.h"
 #include "planetarium/tests/support/sky_runs.h"
+#include "planetarium/tests/support/slot_file.h"
 #include "planetarium/tests/support/work_folder.h"
 
 #include <gtest/gtest.h>
@@ -67,17 +68,7 @@ protected:
         EXPECT_NEAR(centre.y - off.y, p.y, 2.0) << name;
     }
 
-    viewing_state slot_u()
-    {
-        std::ifstream in(dir / "HALVORIN.CFU", std::ios::binary);
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_EQ(bytes.size(), settings_bytes{}.size());
-        settings_bytes record{};
-        std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
-        viewing_state s;
-        decode_settings(record, s);
-        return s;
-    }
+    viewing_state slot_u() { return read_slot_file(dir / "HALVORIN.CFU"); }
 };
 
 // The run starts somewhere else entirely: New York in June 1990, looking
