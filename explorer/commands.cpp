@@ -361,13 +361,17 @@ void discard_button_counts()
     }
 }
 
+// Switched off, the frame is drawn again so that the Mouse line goes with
+// the pointer; switched on, the idle pass draws the line.
 void switch_mouse()
 {
     if (mouse.use_mouse) {
         hide_pointer();
         mouse.use_mouse = 0;
         discard_button_counts();
-    } else if (mouse.has_mouse) {
+        return;
+    }
+    if (mouse.has_mouse) {
         mouse.use_mouse = 1;
         show_pointer();
         discard_button_counts();

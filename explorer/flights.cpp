@@ -179,12 +179,14 @@ void goto_star(std::int16_t star, std::int16_t steps)
     labels.title_count = 0;
     reset_ahead_flags();
     update_after_move();
-    prog.recentre_pointer = 1;
     cmd.auto_flight = 0;
-    if (steps == 1)
+    if (steps == 1) {
+        prog.recentre_pointer = 1;  // the frame's presentation centres it
         frame_view_draw();
-    else
+    } else {
         rewrite_distance_lines();
+        pointer_to_centre();  // no frame follows that would
+    }
 }
 
 void fly_turning(dpoint3 destination, dpoint3 start, dpoint3 facing, std::int16_t steps)

@@ -206,20 +206,7 @@ TEST(FlightRuns, AClickOnAStarTurnsTheViewToIt)
     // A bright star clear of the others, the menu and the status lines, as
     // the independent projection places it from 1 au out.
     const std::vector<predicted_star> stars = predict_stars(au_ly, true, 7780, 240, 480, 480);
-    const predicted_star* target = nullptr;
-    for (const predicted_star& p : stars) {
-        if (!p.sure || p.star == 0 || p.x < 120 || p.x > 600 || p.y < 20 || p.y > 380)
-            continue;
-        if (std::hypot(p.x - 320, p.y - 240) < 40)
-            continue;
-        bool alone = true;
-        for (const predicted_star& q : stars)
-            alone &= q.star == p.star || std::hypot(q.x - p.x, q.y - p.y) > 6;
-        if (alone) {
-            target = &p;
-            break;
-        }
-    }
+    const predicted_star* target = lone_star_in_view(stars);
     ASSERT_NE(target, nullptr);
     const int x = static_cast<int>(std::lround(target->x));
     const int y = static_cast<int>(std::lround(target->y));

@@ -197,6 +197,7 @@ TEST_F(Flights, GotoStarEndsOneAuShortAlongTheViewAxis)
         const dpoint3 star = dpoint3_make(catalogue.x[c.star] / catalogue_position_divisor,
                                           catalogue.y[c.star] / catalogue_position_divisor,
                                           catalogue.z[c.star] / catalogue_position_divisor);
+        mouse_set_position(500, 470);
         const int frames = frames_during([&] { goto_star(c.star, cmd.step_parameters.fly_steps); });
         EXPECT_EQ(frames, c.frames);
         EXPECT_NEAR(viewer.viewer_position.x, star.x, 1e-12 * one_ly);
@@ -205,9 +206,15 @@ TEST_F(Flights, GotoStarEndsOneAuShortAlongTheViewAxis)
         EXPECT_EQ(viewer.viewer_frame.forward.y, 1.0);
         EXPECT_EQ(viewer.goto_target, no_star);
         EXPECT_EQ(cmd.auto_flight, 0);
-        // Fast presents the frame, which centres the pointer; Smooth leaves
-        // it to the next frame.
-        EXPECT_EQ(prog.recentre_pointer, c.fast ? 0 : 1);
+        // The pointer is at the centre when the flight ends: Fast centres
+        // it with the frame it presents, Smooth at once, with no request
+        // left for a later frame.
+        std::int16_t x = 0, y = 0;
+        std::uint16_t buttons = 0;
+        mouse_get_state(x, y, buttons);
+        EXPECT_EQ(x, 320);
+        EXPECT_EQ(y, 240);
+        EXPECT_EQ(prog.recentre_pointer, 0);
         TearDown();
     }
 }

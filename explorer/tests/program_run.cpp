@@ -9,6 +9,7 @@
 
 #include "explorer/startup.h"
 #include "explorer/state.h"
+#include "platform/pc/mouse.h"
 #include "platform/pc/pc.h"
 
 namespace {
@@ -23,6 +24,8 @@ int recording_main(int argc, char** argv)
             current->end_ms = host_now_ms();
             current->end_frame = viewer.viewer_frame;
             current->end_position = viewer.viewer_position;
+            std::uint16_t buttons = 0;
+            mouse_get_state(current->end_pointer_x, current->end_pointer_y, buttons);
         }
     } guard;
     return explorer_main(argc, argv);

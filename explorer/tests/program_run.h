@@ -21,6 +21,7 @@ struct program_run {
     std::uint64_t end_ms = 0;
     dpoint3 end_position;
     view_frame end_frame;
+    std::int16_t end_pointer_x = -1, end_pointer_y = -1;  // the driver's pointer at the end
     std::vector<recorded_frame> frames;
     host_frame last_picture;
 };

@@ -29,6 +29,22 @@ std::vector<predicted_star> predict_stars(double viewer_ly, bool form_386, int s
     return out;
 }
 
+const predicted_star* lone_star_in_view(const std::vector<predicted_star>& stars)
+{
+    for (const predicted_star& p : stars) {
+        if (!p.sure || p.star == 0 || p.x < 120 || p.x > 600 || p.y < 20 || p.y > 380)
+            continue;
+        if (std::hypot(p.x - 320, p.y - 240) < 40)
+            continue;
+        bool alone = true;
+        for (const predicted_star& q : stars)
+            alone &= q.star == p.star || std::hypot(q.x - p.x, q.y - p.y) > 6;
+        if (alone)
+            return &p;
+    }
+    return nullptr;
+}
+
 bool lit(const host_frame& f, int x, int y)
 {
     if (x < 0 || y < 0 || x >= f.width || y >= f.height)

@@ -18,5 +18,10 @@ struct predicted_star {
 std::vector<predicted_star> predict_stars(double viewer_ly, bool form_386, int stars,
                                           double centre_y, double scale_y, double height);
 
+// A bright star seen from 1 au out on the 386 form, clear of the others,
+// the centre, the menu and the status lines, for a pointer to land on; null
+// when there is none.
+const predicted_star* lone_star_in_view(const std::vector<predicted_star>& stars);
+
 // A pixel that is not black.
 bool lit(const host_frame& f, int x, int y);
