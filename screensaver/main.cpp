@@ -30,7 +30,13 @@ int main(int argc, char** argv)
             cmd_line += ' ';
         cmd_line += argv[i];
     }
-    win_start(640, 480);
+    // Full screen, the desktop is as large as the window the host really got
+    // (the desktop may refuse a full screen); otherwise the window is made
+    // for a 640 x 480 desktop.
+    int width = 640, height = 480;
+    if (options.fullscreen)
+        host_window_size(width, height);
+    win_start(width, height);
     win_show_on_host();
     const int status = WinMain(vesprin_module(), nullptr, cmd_line.data(), SW_SHOWNORMAL);
     win_stop();

@@ -26,6 +26,8 @@ public:
     virtual void idle() = 0;
     virtual void show(const host_frame&) {}
     virtual std::uint8_t modifiers() = 0;
+    // The size in pixels the window really has; false without a window.
+    virtual bool window_size(int&, int&) { return false; }
     // The emulated pointer was put at frame pixel (x, y): later motion counts
     // from there.
     virtual void warp_mouse(int, int) {}

@@ -362,6 +362,11 @@ void host_present()
     }
 }
 
+bool host_window_size(int& width, int& height)
+{
+    return state().backend && backend().window_size(width, height);
+}
+
 void host_set_frame_hook(std::function<void(const host_frame&)> hook)
 {
     state().hook = std::move(hook);

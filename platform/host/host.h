@@ -131,6 +131,11 @@ struct host_frame {
 using host_scanout_fn = std::function<void(host_frame& frame, bool& dirty)>;
 void host_set_scanout(host_scanout_fn fn);
 
+// The size in pixels of the window the picture is shown in, as the desktop
+// really gave it (a full screen asked for may have been refused). False,
+// leaving the arguments alone, when there is no window (headless).
+bool host_window_size(int& width, int& height);
+
 // Waits for the next frame slot (at most `fps` frames a second; the headless
 // back end moves its virtual clock there instead), then shows the picture if
 // it changed.

@@ -163,6 +163,34 @@ TEST_F(HostSdl, WindowCloseIsACloseEvent)
     EXPECT_EQ(pumped(), std::vector<std::string>{"close"});
 }
 
+// The desktop resizes the window: the host tells its new size, and the
+// picture, centred in it again, is where the pointer lands on it.
+TEST_F(HostSdl, PictureFollowsAResizedWindow)
+{
+    int w = 0, h = 0;
+    ASSERT_TRUE(host_window_size(w, h));
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 960);
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 700, 600);
+    host_pump();
+    ASSERT_TRUE(host_window_size(w, h));
+    EXPECT_EQ(w, 700);
+    EXPECT_EQ(h, 600);
+    // 640x350 shown 640x480 at (30, 60): the window's middle is the frame's.
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 350;
+    e.motion.y = 300;
+    SDL_PushEvent(&e);
+    e.motion.x = 669;
+    e.motion.y = 539;
+    SDL_PushEvent(&e);
+    const std::vector<std::string> want = {"move 320 175", "move 639 349"};
+    EXPECT_EQ(pumped(), want);
+}
+
 // Without a display SDL would fall back to an invisible window that waits
 // for keys forever: the start fails with a clear message instead.
 TEST(HostSdlStart, NoDisplayIsAnError)

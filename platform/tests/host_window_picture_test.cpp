@@ -119,4 +119,50 @@ TEST_F(WindowPicture, UnchangedPixelsOutsideTheRectanglesAreNotRedrawn)
     EXPECT_NE(std::memcmp(w.shown().data(), before.data(), 4), 0);
 }
 
+// Asked for a full screen nobody granted, the surface is the screen's size
+// while the window shows only its own top-left part: the picture belongs in
+// the middle of that part, and follows it when the window changes (never
+// past the surface).
+TEST_F(WindowPicture, LaidOutForTheWindowsRealSize)
+{
+    window w(1024, 768);
+    host_frame f;
+    f.width = 640;
+    f.height = 480;
+    f.pixels.assign(640 * 480, 1);
+    f.palette[1] = 0xFFFFFF;
+    const SDL_Surface* s = SDL_GetWindowSurface(w.handle);
+    auto lit = [&](int x, int y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        return (SDL_MapRGB(s->format, 0, 0, 0) !=
+                *reinterpret_cast<const Uint32*>(row + x * s->format->BytesPerPixel));
+    };
+    struct area {
+        int w, h;
+        SDL_Rect picture;  // worked out by hand: centred, whole scales, else shrunk
+    };
+    for (const area a : {area{640, 480, {0, 0, 640, 480}}, area{800, 600, {80, 60, 640, 480}},
+                         area{1024, 768, {192, 144, 640, 480}}, area{320, 400, {0, 80, 320, 240}},
+                         area{1300, 960, {192, 144, 640, 480}}}) {
+        SCOPED_TRACE(testing::Message() << a.w << "x" << a.h);
+        w.picture.set_shown_area(a.w, a.h);
+        w.picture.redraw();
+        w.picture.show(f);
+        const SDL_Rect& p = w.picture.placement();
+        EXPECT_EQ(p.x, a.picture.x);
+        EXPECT_EQ(p.y, a.picture.y);
+        EXPECT_EQ(p.w, a.picture.w);
+        EXPECT_EQ(p.h, a.picture.h);
+        EXPECT_TRUE(lit(p.x, p.y));
+        EXPECT_TRUE(lit(p.x + p.w - 1, p.y + p.h - 1));
+        if (p.x + p.w < s->w) {
+            EXPECT_FALSE(lit(p.x + p.w, p.y));
+        }
+        if (p.y + p.h < s->h) {
+            EXPECT_FALSE(lit(p.x, p.y + p.h));
+        }
+    }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/host/sdl/square_wave.h"
 #include "platform/host/sdl/window_mouse.h"
 #include "platform/host/sdl/window_picture.h"
+#include "platform/host/sdl/window_size.h"
 
 namespace {
 
@@ -170,6 +171,7 @@ public:
             return false;
         }
         picture_ = std::make_unique<window_picture>(window_, frame_w_, frame_h_);
+        follow_window();
         SDL_ShowCursor(SDL_DISABLE);  // the mouse driver draws its own pointer
         SDL_StartTextInput();
         start_ticks_ = SDL_GetTicks64();
@@ -210,7 +212,7 @@ public:
                     text_input(ev.text.text, out);
                     break;
                 case SDL_WINDOWEVENT:
-                    if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    if (follow_window() || ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
                         ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                         render();
                     break;
@@ -269,6 +271,15 @@ public:
 
     std::uint8_t modifiers() override { return pc_mods(SDL_GetModState()); }
 
+    bool window_size(int& width, int& height) override
+    {
+        if (!window_)
+            return false;
+        width = shown_w_;
+        height = shown_h_;
+        return true;
+    }
+
     void warp_mouse(int x, int y) override { mouse_.warp(x, y, geometry()); }
     void take_mouse() override { mouse_.take(); }
 
@@ -300,6 +311,21 @@ private:
             return 1;
         int s = std::min((r.w - 32) / w, (r.h - 64) / display_height(w, h));
         return std::max(1, s);
+    }
+
+    // The desktop may give the window another size than it asked for (a
+    // full screen refused or granted late, a resize by hand): the picture is
+    // laid out for the size it really has. True when that size changed.
+    bool follow_window()
+    {
+        int w = 0, h = 0;
+        window_real_size(window_, w, h);
+        if (w == shown_w_ && h == shown_h_)
+            return false;
+        shown_w_ = w;
+        shown_h_ = h;
+        picture_->set_shown_area(w, h);
+        return true;
     }
 
     // The whole picture again (the window was uncovered or resized).
@@ -435,6 +461,7 @@ private:
     std::unique_ptr<window_picture> picture_;
     int frame_w_ = 640, frame_h_ = 480;
     SDL_Rect dst_{0, 0, 640, 480};
+    int shown_w_ = 0, shown_h_ = 0;  // the window's real size in pixels
     std::array<std::pair<bool, host_keys::key_info>, SDL_NUM_SCANCODES> keymap_{};
     std::uint64_t start_ticks_ = 0;
     std::uint8_t mods_ = 0;

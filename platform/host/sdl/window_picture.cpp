@@ -48,16 +48,18 @@ bool window_picture::fit()
         return false;
     }
     const int shown_height = display_height(width_, height_);
-    const int k = std::min(s->w / width_, s->h / shown_height);
+    const int aw = area_w_ > 0 ? std::min(area_w_, s->w) : s->w;
+    const int ah = area_h_ > 0 ? std::min(area_h_, s->h) : s->h;
+    const int k = std::min(aw / width_, ah / shown_height);
     SDL_Rect p;
     if (k >= 1) {
-        p = {(s->w - width_ * k) / 2, (s->h - shown_height * k) / 2, width_ * k, shown_height * k};
+        p = {(aw - width_ * k) / 2, (ah - shown_height * k) / 2, width_ * k, shown_height * k};
     } else {  // a window smaller than the picture: shrink to fit
         const double f =
-            std::min(static_cast<double>(s->w) / width_, static_cast<double>(s->h) / shown_height);
+            std::min(static_cast<double>(aw) / width_, static_cast<double>(ah) / shown_height);
         const int w = std::max(1, static_cast<int>(width_ * f)),
                   h = std::max(1, static_cast<int>(shown_height * f));
-        p = {(s->w - w) / 2, (s->h - h) / 2, w, h};
+        p = {(aw - w) / 2, (ah - h) / 2, w, h};
     }
     const bool same = s == surface_ && p.x == placement_.x && p.y == placement_.y &&
                       p.w == placement_.w && p.h == placement_.h &&
@@ -75,6 +77,12 @@ bool window_picture::fit()
         row_.resize(static_cast<std::size_t>(p.w));
     }
     return same;
+}
+
+void window_picture::set_shown_area(int width, int height)
+{
+    area_w_ = std::max(0, width);
+    area_h_ = std::max(0, height);
 }
 
 void window_picture::surface_size(int& w, int& h) const

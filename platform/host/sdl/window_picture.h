@@ -23,6 +23,10 @@ public:
     void show(const host_frame& frame);
     // Draws all of it again: the window was resized or uncovered.
     void redraw();
+    // The part of the surface the window really shows, from its top left
+    // (the window's real size); 0 x 0, the default, is the whole surface.
+    // Takes effect at the next show or redraw.
+    void set_shown_area(int width, int height);
     // Where the picture sits on the window's surface, and the surface's size
     // (the window's size in pixels).
     const SDL_Rect& placement() const { return placement_; }
@@ -36,6 +40,7 @@ private:
     SDL_Window* window_;
     SDL_Surface* surface_ = nullptr;
     SDL_Rect placement_{0, 0, 0, 0};
+    int area_w_ = 0, area_h_ = 0;
     // The picture as last shown: palette indices and the palette.
     int width_ = 0, height_ = 0;
     std::vector<std::uint8_t> pixels_;
