@@ -28,7 +28,7 @@ const char* const opening_lines[opening_line_count] = {
     "t, + and - choose the star names shown",
     "F1 to F9 switch the menu and status lines",
     "Esc or q asks before the program ends",
-    "Press any key to begin",
+    "Press any key to skip the fly-in",
 };
 
 namespace {

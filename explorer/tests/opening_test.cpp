@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -201,6 +202,30 @@ TEST(Opening, LinesStandCentredOnTheirDrawnWidth)
         }
     }
     EXPECT_GT(lines_with_spaces, 5);
+}
+
+// The last line, read back from the first fly-in frame with the opening's
+// spacing: the fly-in ends by itself, so a key is for skipping it, and a
+// key after it is already a command.
+TEST(Opening, TheLastLineSaysAKeySkipsTheFlyIn)
+{
+    const run_result r = run("20000 close\n");
+    ASSERT_FALSE(r.frame_y_ly.empty());
+    const std::string want = "Press any key to skip the fly-in";
+    const int spaces = static_cast<int>(std::count(want.begin(), want.end(), ' '));
+    int x =
+        static_cast<int>(320 - ((static_cast<int>(want.size()) - spaces) * 8 + spaces * 11) * 0.5);
+    std::string seen;
+    for (char c : want) {
+        if (c == ' ') {
+            seen += ' ';
+            x += 11;
+            continue;
+        }
+        seen += read_large_text(frame_pixels(r.first), x, 200 + 10 * 12, 1, 3, 0);
+        x += 8;
+    }
+    EXPECT_EQ(seen, want);
 }
 
 TEST(Opening, The8086FormHasNone)
