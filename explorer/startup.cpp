@@ -159,11 +159,13 @@ void advise_386_or_coprocessor()
     switch_pointer_on();
 }
 
+std::int16_t has_386() { return pc_cpu_is_386() ? 1 : 0; }
+
 int explorer_main(int argc, char** argv)
 {
     pc_set_close_handler(quit_at_once);
 
-    prog.cpu_is_386 = pc_cpu_is_386() ? 1 : 0;
+    prog.cpu_is_386 = has_386();
     if (prog.cpu_is_386 == 0) {
         viewer.viewer_position.y = -one_au;
         prog.star_count = 3003;

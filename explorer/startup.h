@@ -22,5 +22,8 @@ void report_memory_shortage(std::int16_t kind);
 void advise_386_with_coprocessor();
 void advise_386_or_coprocessor();
 
+// The processor test: 1 on a 386 or later, else 0.
+std::int16_t has_386();
+
 // Entry i of the root table: 2^27 / sqrt(i) truncated, entry 0 = 2^27.
 std::uint32_t reciprocal_root(int i);

@@ -45,9 +45,14 @@ constexpr title_group title_groups[] = {
 };
 
 // Text colour for each title colour, per display kind.
-constexpr std::uint8_t remap_vga16[16] = {1, 0, 0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4, 4, 1};
-constexpr std::uint8_t remap_vga8[16] = {1, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 5, 5, 1, 7};
-constexpr std::uint8_t remap_ega[16] = {1, 0, 0, 0, 0, 0, 0, 0, 5, 5, 0, 0, 5, 0, 0, 7};
+struct title_colour_rows {
+    std::uint8_t vga16[16], vga8[16], ega[16];
+};
+constexpr title_colour_rows title_colour_remap = {
+    .vga16 = {1, 0, 0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4, 4, 1},
+    .vga8 = {1, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 5, 5, 1, 7},
+    .ega = {1, 0, 0, 0, 0, 0, 0, 0, 5, 5, 0, 0, 5, 0, 0, 7},
+};
 
 constexpr std::int16_t unnamed_half_width = 12;  // as if four digits
 
@@ -96,9 +101,9 @@ std::uint8_t title_colour(std::int16_t s)
 
 std::uint8_t title_colour_for_kind(std::uint8_t c)
 {
-    const std::uint8_t* row = prog.display_kind == 1   ? remap_vga16
-                              : prog.display_kind == 2 ? remap_vga8
-                                                       : remap_ega;
+    const std::uint8_t* row = prog.display_kind == 1   ? title_colour_remap.vga16
+                              : prog.display_kind == 2 ? title_colour_remap.vga8
+                                                       : title_colour_remap.ega;
     return row[c & 15];
 }
 

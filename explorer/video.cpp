@@ -23,8 +23,6 @@ void sequencer_write(std::uint8_t index, std::uint8_t value)
     port_out16(sequencer_port, static_cast<std::uint16_t>(index | value << 8));
 }
 
-constexpr int palettes_per_set = 5;
-
 // 16-colour set: greys in entries 0-7, then eight colours shared by all.
 constexpr std::uint8_t greys_16[palettes_per_set][8] = {
     {0, 11, 16, 23, 32, 42, 52, 63}, {0, 12, 17, 24, 34, 44, 53, 63},
@@ -77,22 +75,29 @@ constexpr std::array<dac_palette, palettes_per_set> build_8()
     return set;
 }
 
-constexpr std::array<dac_palette, palettes_per_set> dac_palettes_16 = build_16();
-constexpr std::array<dac_palette, palettes_per_set> dac_palettes_8 = build_8();
-
 int palette_index(int number) { return (number >= 1 && number <= 4) ? number - 1 : 4; }
 
 }  // namespace
 
-const colour_map_row colour_map_vga16 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-const colour_map_row colour_map_vga8 = {0, 1, 1, 2, 2, 2, 3, 3, 4, 5, 6, 7, 4, 5, 6, 7};
-const colour_map_row colour_map_ega = {0, 8, 8, 7, 7, 7, 15, 15, 1, 4, 2, 5, 9, 13, 3, 6};
+const colour_map_set colour_maps = {
+    .vga16 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+    .vga8 = {0, 1, 1, 2, 2, 2, 3, 3, 4, 5, 6, 7, 4, 5, 6, 7},
+    .ega = {0, 8, 8, 7, 7, 7, 15, 15, 1, 4, 2, 5, 9, 13, 3, 6},
+};
 
 const std::uint8_t ega_palette_registers[17] = {0, 1,  2,  3,  4,  5,  6,  7, 8,
                                                 9, 10, 11, 12, 13, 14, 15, 0};
 
-const dac_palette& dac_palette_16(int number) { return dac_palettes_16[palette_index(number)]; }
-const dac_palette& dac_palette_8(int number) { return dac_palettes_8[palette_index(number)]; }
+const dac_palette_sets dac_palettes = {.colours_16 = build_16(), .colours_8 = build_8()};
+
+const dac_palette& dac_palette_16(int number)
+{
+    return dac_palettes.colours_16[palette_index(number)];
+}
+const dac_palette& dac_palette_8(int number)
+{
+    return dac_palettes.colours_8[palette_index(number)];
+}
 
 static void set_geometry(std::int16_t height, std::int16_t scale_y)
 {
@@ -124,7 +129,7 @@ std::int16_t detect_adapter()
 
 void setup_vga()
 {
-    set_colour_map(prog.display_kind == 1 ? colour_map_vga16 : colour_map_vga8);
+    set_colour_map(prog.display_kind == 1 ? colour_maps.vga16 : colour_maps.vga8);
     disp.draw_page_segment = 0xA000;
     bios_set_video_mode(0x12);
     load_dac_palette();
@@ -137,7 +142,7 @@ void setup_ega()
     // Set before the mode, which loads the BIOS default palette over them.
     bios_set_palette_register(1, 8);
     bios_set_palette_register(9, 1);
-    set_colour_map(colour_map_ega);
+    set_colour_map(colour_maps.ega);
     bios_set_video_mode(0x10);
     gc_write(5, 2);  // write mode 2 for the direct star plotter
     use_ega_geometry();

@@ -7,14 +7,21 @@
 #include <cstdint>
 
 // Colour maps from brightness class (1-7) or text colour (8-15) to the
-// colour number written to the hardware, per display kind.
+// colour number written to the hardware, one per display kind.
 using colour_map_row = std::array<std::uint8_t, 16>;
-extern const colour_map_row colour_map_vga16;
-extern const colour_map_row colour_map_vga8;
-extern const colour_map_row colour_map_ega;
+struct colour_map_set {
+    colour_map_row vga16, vga8, ega;
+};
+extern const colour_map_set colour_maps;
 
-// Five palettes of 16 DAC entries (R, G, B, 6-bit levels) for each set.
+// Five palettes of 16 DAC entries (R, G, B, 6-bit levels) in each of the
+// two sets, one for 16-colour and one for 8-colour VGA.
 using dac_palette = std::array<std::uint8_t, 48>;
+constexpr int palettes_per_set = 5;
+struct dac_palette_sets {
+    std::array<dac_palette, palettes_per_set> colours_16, colours_8;
+};
+extern const dac_palette_sets dac_palettes;
 const dac_palette& dac_palette_16(int number);  // number 1-5
 const dac_palette& dac_palette_8(int number);
 

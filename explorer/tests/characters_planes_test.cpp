@@ -21,7 +21,7 @@ struct Planes {
     {
         reset_explorer_state();
         prog.display_kind = static_cast<std::int16_t>(kind);
-        const colour_map_row& map = kind == 1 ? colour_map_vga16 : colour_map_vga8;
+        const colour_map_row& map = kind == 1 ? colour_maps.vga16 : colour_maps.vga8;
         for (int i = 0; i < 16; ++i)
             disp.colour_map[i] = map[i];
         for (int p = 0; p < 4; ++p)

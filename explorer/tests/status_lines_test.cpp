@@ -197,7 +197,7 @@ TEST_F(StatusLines, MenuWordsInitialsOrNothing)
     test_power_on("vga");
     fixture_catalogue stars({{0, 0, 0}});
     for (int i = 0; i < 16; ++i)
-        disp.colour_map[i] = colour_map_vga16[i];
+        disp.colour_map[i] = colour_maps.vga16[i];
     const pixel_reader at = plane_pixels();
     panel.display_toggles[toggle_menu_mode] = 2;
     draw_menu();

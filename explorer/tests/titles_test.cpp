@@ -24,7 +24,7 @@ protected:
     {
         prog.star_count = 3100;
         for (int i = 0; i < 16; ++i)
-            disp.colour_map[i] = colour_map_vga16[i];
+            disp.colour_map[i] = colour_maps.vga16[i];
     }
     // Star s drawn at (x, y).
     static void put(std::int16_t s, std::int16_t x, std::int16_t y)

@@ -295,7 +295,7 @@ TEST(DirectCharacters, EgaDrawsOnTheDrawingPageOrOnTheShownPage)
     fill_page(ega_page1_segment, 12);
     port_out16(0x3CE, 0x0205);
     const font_cell& glyph = font_8x8['R' - font_first_code];
-    const int fg = colour_map_ega[14], bg = colour_map_ega[3];
+    const int fg = colour_maps.ega[14], bg = colour_maps.ega[3];
     for (int on_screen : {0, 1}) {
         SCOPED_TRACE(on_screen);
         chars.draw_to_screen = static_cast<std::uint8_t>(on_screen);
