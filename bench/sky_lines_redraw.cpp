@@ -7,10 +7,10 @@
 
 #include "planetarium/program/program.h"
 #include "planetarium/render/bitmap.h"
-#include "planetarium/sky/horizon_ring.h"
 #include "planetarium/sky/observer_frames.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/grid_blocks.h"
+#include "planetarium/view/horizon_ring.h"
+#include "planetarium/view/sky_state.h"
 
 namespace {
 

@@ -4,12 +4,13 @@
 // them, and a reporter that keeps each benchmark's time for the ratios.
 #pragma once
 
+#include "planetarium/base/star_levels.h"
 #include "planetarium/data/builtin_stars.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/stars/star_pages.h"
+#include "planetarium/state/state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -268,7 +268,7 @@ def main():
            % (ephem.__version__, erfa.__version__), "// do not edit.",
            "// Reference values for the tests of the Sun, Moon and planet positions.",
            "#pragma once", "",
-           "#include \"planetarium/sky/star_point.h\"", "",
+           "#include \"planetarium/base/star_point.h\"", "",
            "// Time values (planet_day, centuries, sidereal angle), latitude, and the",
            "// star point of each body_index worked through by the generator's own",
            "// implementation of the positions method (the Earth's entry unused; the",

@@ -3,7 +3,7 @@
 // the rest follow in order of decreasing brightness.
 #pragma once
 
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
 
 inline constexpr int builtin_star_count = 3216;
 extern const star_point builtin_stars[builtin_star_count];

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
 
 struct constellation_line {
   star_point from, to;

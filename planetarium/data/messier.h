@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
 
 inline constexpr int messier_count = 109;
 // By list index; entry 109 is all zero and never drawn.

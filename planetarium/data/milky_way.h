@@ -2,7 +2,7 @@
 // its first) and the seed points for filling it, bright group then faint.
 #pragma once
 
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
 
 inline constexpr int milky_way_outline_count = 4;
 // Points of outlines 0-3: 348, 290, 396, 717.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
 
 inline constexpr int ngc_count = 112;
 extern const star_point ngc_points[ngc_count];

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "planetarium/program/state.h"
 #include "planetarium/stars/extra_objects.h"
+#include "planetarium/state/state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

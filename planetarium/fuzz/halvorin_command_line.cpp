@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "planetarium/program/program.h"
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/display.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/settings.h"
 
 #include "platform/fuzz/arguments.h"
 #include "platform/host/host.h"

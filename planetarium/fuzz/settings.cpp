@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
 #include "planetarium/sky/calendar.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/settings.h"
 
 #include "platform/fuzz/headless_machine.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "planetarium/program/state.h"
 #include "planetarium/screens/value_form.h"
 #include "planetarium/sky/calendar.h"
+#include "planetarium/state/state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 
 struct range_binding {
     std::int16_t key;

@@ -3,11 +3,11 @@
 // steps to the Sun's next or last horizon crossing.
 #include "planetarium/input/body_commands.h"
 
-#include "planetarium/input/key_codes.h"
-#include "planetarium/program/state.h"
+#include "planetarium/base/key_codes.h"
 #include "planetarium/render/display.h"
-#include "planetarium/sky/body_positions.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/body_positions.h"
+#include "planetarium/view/sky_state.h"
 
 namespace {
 

@@ -2,26 +2,27 @@
 // other commands, each a small step of the viewing state.
 #include "planetarium/input/commands.h"
 
+#include "planetarium/base/star_levels.h"
+#include "planetarium/devices/key_input.h"
+#include "planetarium/devices/pointer.h"
 #include "planetarium/input/body_commands.h"
-#include "planetarium/input/key_input.h"
 #include "planetarium/input/layer_commands.h"
 #include "planetarium/input/pick_commands.h"
 #include "planetarium/input/picture_commands.h"
-#include "planetarium/input/pointer.h"
 #include "planetarium/input/text_commands.h"
 #include "planetarium/print/print_sky.h"
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/display.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/text.h"
 #include "planetarium/screens/value_form.h"
-#include "planetarium/sky/aiming.h"
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/sidereal_time.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/aiming.h"
+#include "planetarium/view/settings.h"
+#include "planetarium/view/sky_state.h"
 
 namespace {
 

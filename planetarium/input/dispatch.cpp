@@ -4,21 +4,21 @@
 // main loop shows after a pass.
 #include "planetarium/input/dispatch.h"
 
+#include "planetarium/devices/pointer.h"
 #include "planetarium/input/commands.h"
-#include "planetarium/input/pointer.h"
 #include "planetarium/layers/layers.h"
 #include "planetarium/layers/solar_system.h"
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/display.h"
 #include "planetarium/render/text.h"
-#include "planetarium/sky/aiming.h"
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/sky/sidereal_time.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/aiming.h"
+#include "planetarium/view/settings.h"
+#include "planetarium/view/sky_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // prompts and notices shown after a pass.
 #pragma once
 
-#include "planetarium/input/key_input.h"
+#include "planetarium/devices/key_input.h"
 #include "planetarium/screens/messages.h"
 
 // One pass: clears the pass flags, runs at most one command, then automatic

@@ -2,10 +2,10 @@
 // which the frame update only does while the horizon is on.
 #include "planetarium/input/layer_commands.h"
 
-#include "planetarium/input/key_codes.h"
-#include "planetarium/program/state.h"
+#include "planetarium/base/key_codes.h"
 #include "planetarium/render/display.h"
-#include "planetarium/sky/horizon_ring.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/horizon_ring.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include "planetarium/data/con_label_points.h"
 #include "planetarium/data/messier.h"
 #include "planetarium/data/ngc.h"
-#include "planetarium/input/key_input.h"
+#include "planetarium/devices/key_input.h"
+#include "planetarium/devices/pointer.h"
 #include "planetarium/input/picture_commands.h"
-#include "planetarium/input/pointer.h"
 #include "planetarium/layers/solar_system.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/text.h"
-#include "planetarium/sky/aiming.h"
-#include "planetarium/sky/body_positions.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/aiming.h"
+#include "planetarium/view/body_positions.h"
+#include "planetarium/view/sky_state.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // and the wait for the user read from the keyboard and the mouse.
 #include "planetarium/input/picture_commands.h"
 
+#include "planetarium/base/key_codes.h"
 #include "planetarium/data/messier.h"
 #include "planetarium/data/ngc.h"
-#include "planetarium/input/key_codes.h"
-#include "planetarium/input/key_input.h"
-#include "planetarium/program/state.h"
+#include "planetarium/devices/key_input.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/screens/pictures.h"
-#include "planetarium/sky/aiming.h"
-#include "planetarium/sky/body_positions.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/aiming.h"
+#include "planetarium/view/body_positions.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // Panel, label and deep-sky switches and their levels and styles.
 #include "planetarium/input/text_commands.h"
 
-#include "planetarium/input/key_codes.h"
-#include "planetarium/program/state.h"
+#include "planetarium/base/key_codes.h"
 #include "planetarium/stars/catalogue.h"
+#include "planetarium/state/state.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The Sun, Moon and planet symbols, their labels and the twilight sky level.
 #include "planetarium/layers/body_symbols.h"
 
-#include "planetarium/program/state.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/display.h"
 #include "planetarium/render/raster.h"
 #include "planetarium/render/text.h"
-#include "planetarium/sky/aiming.h"
-#include "planetarium/sky/body_positions.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/sky/sidereal_time.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/aiming.h"
+#include "planetarium/view/body_positions.h"
 
 #include <cmath>
 

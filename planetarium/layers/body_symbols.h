@@ -4,7 +4,7 @@
 // of twilight and moonlight.
 #pragma once
 
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
 #include "planetarium/sky/vectors.h"
 
 #include <cstdint>

@@ -4,10 +4,10 @@
 
 #include "planetarium/data/constellation_lines.h"
 #include "planetarium/layers/layers.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/raster.h"
+#include "planetarium/state/state.h"
 
 const std::uint8_t line_set_colours[8] = {7, 7, 7, 5, 5, 1, 1, 1};
 

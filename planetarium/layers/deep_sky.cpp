@@ -6,10 +6,10 @@
 #include "planetarium/data/ngc.h"
 #include "planetarium/layers/extra_objects_layer.h"
 #include "planetarium/layers/layers.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/text.h"
+#include "planetarium/state/state.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "planetarium/program/state.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/text.h"
+#include "planetarium/state/state.h"
 
 namespace {
 constexpr int object_glyph = 180;

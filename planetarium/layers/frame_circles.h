@@ -3,7 +3,7 @@
 // the drawing centre and up to three field circles that follow the zoom.
 #pragma once
 
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 
 // The rectangle's corners, bitmap pixels, both included.
 struct frame_rect {

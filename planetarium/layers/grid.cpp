@@ -2,15 +2,15 @@
 // in the equator of the date, then the ecliptic in the catalogue frame.
 #include "planetarium/layers/grid.h"
 
-#include "planetarium/input/pointer.h"
+#include "planetarium/base/star_point.h"
+#include "planetarium/devices/pointer.h"
 #include "planetarium/layers/layers.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/projection.h"
-#include "planetarium/sky/sky_state.h"
-#include "planetarium/sky/star_point.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/stars/grid_blocks.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/sky_state.h"
 
 bool grid_in_polylines(std::uint8_t screen_kind, float zoom)
 {

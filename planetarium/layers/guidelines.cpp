@@ -4,9 +4,9 @@
 
 #include "planetarium/data/guideline_index.h"
 #include "planetarium/layers/layers.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/projection.h"
+#include "planetarium/state/state.h"
 
 void draw_guidelines()
 {

@@ -5,13 +5,13 @@
 
 #include "planetarium/layers/frame_circles.h"
 #include "planetarium/layers/layers.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/raster.h"
 #include "planetarium/render/text.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/sky/vectors.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/sky_state.h"
 
 #include <cmath>
 

@@ -6,12 +6,12 @@
 #include "planetarium/data/extended_name_index.h"
 #include "planetarium/data/star_names.h"
 #include "planetarium/layers/layers.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/text.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/stars/listed_stars.h"
+#include "planetarium/state/state.h"
 
 #include <algorithm>
 #include <cstring>

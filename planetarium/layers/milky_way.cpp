@@ -5,13 +5,13 @@
 #include "planetarium/layers/milky_way.h"
 
 #include "planetarium/data/milky_way.h"
-#include "planetarium/input/pointer.h"
+#include "planetarium/devices/pointer.h"
 #include "planetarium/layers/layers.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/raster.h"
+#include "planetarium/state/state.h"
 
 namespace {
 

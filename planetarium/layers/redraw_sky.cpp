@@ -2,8 +2,8 @@
 // only the solar-system plan and the panel.
 #include "planetarium/layers/layers.h"
 
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/settings.h"
 
 void redraw_sky()
 {

@@ -2,15 +2,15 @@
 // planets.
 #include "planetarium/layers/solar_system.h"
 
-#include "planetarium/input/pointer.h"
+#include "planetarium/devices/pointer.h"
 #include "planetarium/layers/body_symbols.h"
 #include "planetarium/layers/layers.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/projection.h"
-#include "planetarium/sky/aiming.h"
-#include "planetarium/sky/body_positions.h"
 #include "planetarium/sky/sidereal_time.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/aiming.h"
+#include "planetarium/view/body_positions.h"
+#include "planetarium/view/sky_state.h"
 
 #include <cmath>
 

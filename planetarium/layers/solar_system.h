@@ -3,7 +3,7 @@
 // slow planets only when the time has moved.
 #pragma once
 
-#include "planetarium/sky/body_positions.h"
+#include "planetarium/view/body_positions.h"
 
 #include <cstdint>
 

@@ -2,15 +2,15 @@
 // the screen's settings put back.
 #include "planetarium/print/print_sky.h"
 
-#include "planetarium/input/key_input.h"
-#include "planetarium/input/pointer.h"
+#include "planetarium/devices/key_input.h"
+#include "planetarium/devices/pointer.h"
 #include "planetarium/layers/layers.h"
 #include "planetarium/print/printer_streams.h"
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/text.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/settings.h"
+#include "planetarium/view/sky_state.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // byte through the printer BIOS.
 #include "planetarium/print/printer_streams.h"
 
-#include "planetarium/input/key_input.h"
-#include "planetarium/program/state.h"
+#include "planetarium/devices/key_input.h"
+#include "planetarium/state/state.h"
 
 #include "platform/pc/printer.h"
 

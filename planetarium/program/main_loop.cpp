@@ -2,16 +2,16 @@
 // Ctrl-Break.
 #include "planetarium/program/program.h"
 
+#include "planetarium/devices/pointer.h"
 #include "planetarium/input/dispatch.h"
-#include "planetarium/input/pointer.h"
 #include "planetarium/layers/layers.h"
 #include "planetarium/print/print_sky.h"
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/display.h"
 #include "planetarium/sky/observer_frames.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/settings.h"
+#include "planetarium/view/sky_state.h"
 
 #include "platform/gfxkit/gfxkit.h"
 

@@ -3,7 +3,7 @@
 // clearing, and the eight-row text band where lines of text are composed.
 #pragma once
 
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // set_colour: the two slot tables, screen and colour printer.
 #include "planetarium/render/colours.h"
 
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 
 namespace {
 

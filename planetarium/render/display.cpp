@@ -2,8 +2,8 @@
 // the graphics kit's modes, the DAC palette, and the copies to video memory.
 #include "planetarium/render/display.h"
 
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
+#include "planetarium/state/state.h"
 
 #include "platform/gfxkit/gfxkit.h"
 #include "platform/pc/memory.h"

@@ -10,8 +10,8 @@
 // one. A rejected point is (-32768, -32768).
 #pragma once
 
-#include "planetarium/program/state.h"
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
+#include "planetarium/state/state.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // fill, the frame of plane D and the midpoint ellipse.
 #include "planetarium/render/raster.h"
 
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
+#include "planetarium/state/state.h"
 
 #include <algorithm>
 #include <cstdlib>

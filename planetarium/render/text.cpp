@@ -2,11 +2,11 @@
 // at a time with masks into the four plane segments.
 #include "planetarium/render/text.h"
 
-#include "planetarium/program/state.h"
+#include "planetarium/base/star_levels.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/display.h"
 #include "planetarium/render/fonts.h"
-#include "planetarium/stars/catalogue.h"
+#include "planetarium/state/state.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 // The prompt and notice texts, and the copy of a composed panel line.
 #include "planetarium/screens/messages.h"
 
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/display.h"
+#include "planetarium/state/state.h"
 
 const char* const message_table[9] = {
     "Please Enter TURBO Key",

@@ -1,5 +1,5 @@
-// The fixed texts of the prompts, notices and panel, the rows of the key
-// legend, and how a line composed in the text band reaches the picture.
+// The fixed texts of the prompts, notices and panel, and how a line composed
+// in the text band reaches the picture.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +7,6 @@
 // 0-2 the TURBO and Home/End prompts, 3 the TURBO exit hint, 4-7 the two
 // aim notices, 8 a line of 42 blanks.
 extern const char* const message_table[9];
-
-// Legend rows shown for help_length 0-5.
-constexpr std::int16_t legend_row_counts[6] = {0, 7, 32, 42, 49, 0};
 
 // A line composed in the text band: straight to the screen at pixel (x, y)
 // while disp.panel_to_screen is set, else into the visible window of the

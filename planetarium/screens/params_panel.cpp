@@ -1,12 +1,13 @@
 // The Params panel, the key legend, the lock notice and the TURBO hint.
 #include "planetarium/screens/params_panel.h"
 
+#include "planetarium/devices/key_input.h"
 #include "planetarium/layers/layers.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/text.h"
 #include "planetarium/screens/messages.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/sky_state.h"
 
 #include <algorithm>
 #include <cmath>

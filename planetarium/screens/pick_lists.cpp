@@ -2,21 +2,21 @@
 // shared by both, and the two modal loops.
 #include "planetarium/screens/pick_lists.h"
 
+#include "planetarium/base/key_codes.h"
 #include "planetarium/data/alphabetical_stars.h"
 #include "planetarium/data/constellation_names.h"
 #include "planetarium/data/messier.h"
 #include "planetarium/data/ngc.h"
 #include "planetarium/data/star_names.h"
-#include "planetarium/input/key_codes.h"
 #include "planetarium/layers/body_symbols.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/display.h"
 #include "planetarium/render/raster.h"
 #include "planetarium/render/text.h"
-#include "planetarium/sky/body_positions.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/body_positions.h"
+#include "planetarium/view/sky_state.h"
 
 #include <algorithm>
 #include <cstdio>

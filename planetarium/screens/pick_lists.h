@@ -6,7 +6,7 @@
 // its own; afterwards the bitmap is clear, so the sky must be drawn again.
 #pragma once
 
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 
 #include <cstdint>
 #include <string>

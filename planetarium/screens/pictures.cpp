@@ -5,10 +5,10 @@
 
 #include "planetarium/data/ngc.h"
 #include "planetarium/layers/body_symbols.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/display.h"
 #include "planetarium/stars/catalogue.h"
+#include "planetarium/state/state.h"
 
 #include "platform/gfxkit/gfxkit.h"
 #include "platform/pc/dos.h"

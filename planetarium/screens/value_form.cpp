@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "planetarium/program/state.h"
+#include "planetarium/base/star_point.h"
 #include "planetarium/render/display.h"
-#include "planetarium/sky/aiming.h"
 #include "planetarium/sky/calendar.h"
-#include "planetarium/sky/sky_state.h"
-#include "planetarium/sky/star_point.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/aiming.h"
+#include "planetarium/view/sky_state.h"
 
 #include "platform/pc/console.h"
 #include "platform/pc/keyboard.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "planetarium/program/screen_kinds.h"
+#include "planetarium/base/screen_kinds.h"
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/vectors.h"
 

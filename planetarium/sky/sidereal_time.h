@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "planetarium/base/star_point.h"
 #include "planetarium/sky/calendar.h"
-#include "planetarium/sky/star_point.h"
 
 // The observer's place and daylight-saving switches as the time values use them.
 struct observer_place {

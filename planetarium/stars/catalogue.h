@@ -1,14 +1,11 @@
-// The star catalogue: star levels and what start-up reads from the
-// catalogue file besides the star pages.
+// The star catalogue: what start-up reads from the catalogue file besides
+// the star pages.
 #pragma once
 
-#include "planetarium/program/state.h"
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
+#include "planetarium/state/state.h"
 
 #include <cstdint>
-
-// Stars shown at each star level 0-80.
-extern const std::int32_t star_count_table[81];
 
 // Where the main file keeps the ring and the names (no header).
 constexpr long ECLIPTIC_OFFSET = 156000;

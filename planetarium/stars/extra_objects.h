@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 
 // Reads the objects of a whole file's text into `out` (count first set to
 // 0). A line is cut at 99 characters; a line without two finite numbers and

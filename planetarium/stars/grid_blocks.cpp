@@ -2,8 +2,8 @@
 // computation when the file is missing.
 #include "planetarium/stars/grid_blocks.h"
 
-#include "planetarium/program/state.h"
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
+#include "planetarium/state/state.h"
 
 #include <cstdio>
 

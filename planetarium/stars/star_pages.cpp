@@ -2,7 +2,7 @@
 // from the catalogue file that holds them.
 #include "planetarium/stars/star_pages.h"
 
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 
 #include <cstdio>
 

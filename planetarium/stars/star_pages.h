@@ -6,8 +6,8 @@
 // cached from start-up, 26-135 in "halvorin.dt1", 136 on in "halvorin.dt2".
 #pragma once
 
-#include "planetarium/program/state.h"
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
+#include "planetarium/state/state.h"
 
 #include <cstdint>
 

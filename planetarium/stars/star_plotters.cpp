@@ -2,8 +2,8 @@
 // that a colour costs nothing per star.
 #include "planetarium/stars/star_plotters.h"
 
-#include "planetarium/program/state.h"
 #include "planetarium/sky/observer_frames.h"
+#include "planetarium/state/state.h"
 
 namespace {
 

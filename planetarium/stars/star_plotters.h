@@ -13,7 +13,7 @@
 // take the fixed depth limit 15872 and scale by 2^16 instead of 2^17.
 #pragma once
 
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
 
 #include <cstdint>
 

@@ -3,7 +3,6 @@
 #include "planetarium/stars/stars.h"
 
 #include "planetarium/data/builtin_stars.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/raster.h"
@@ -11,6 +10,7 @@
 #include "planetarium/stars/listed_stars.h"
 #include "planetarium/stars/star_pages.h"
 #include "planetarium/stars/star_plotters.h"
+#include "planetarium/state/state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // the catalogue pages.
 #pragma once
 
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
 
 #include <cstdint>
 

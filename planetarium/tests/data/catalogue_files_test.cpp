@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "planetarium/base/star_point.h"
 #include "planetarium/data/extended_name_index.h"
 #include "planetarium/data/guideline_index.h"
-#include "planetarium/sky/star_point.h"
 #include "planetarium/tests/support/sky_data_util.h"
 
 using namespace skytest;

@@ -3,11 +3,11 @@
 #include "planetarium/input/commands.h"
 
 #include "planetarium/input/dispatch.h"
-#include "planetarium/program/state.h"
-#include "planetarium/sky/body_positions.h"
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/sidereal_time.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/body_positions.h"
+#include "planetarium/view/sky_state.h"
 
 #include <gtest/gtest.h>
 

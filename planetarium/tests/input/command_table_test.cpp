@@ -6,6 +6,7 @@
 // changes nothing but the last key and asks for no redraw.
 //
 // This file: the range commands, then the view, time, clock and place keys.
+#include "planetarium/base/star_levels.h"
 #include "planetarium/tests/support/command_rows.h"
 
 namespace {

@@ -3,12 +3,13 @@
 // cycles of the other commands.
 #include "planetarium/input/commands.h"
 
+#include "planetarium/base/star_levels.h"
 #include "planetarium/input/dispatch.h"
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
 #include "planetarium/sky/locations.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/settings.h"
+#include "planetarium/view/sky_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // rebuild the ring.
 #include "planetarium/input/commands.h"
 
-#include "planetarium/input/key_codes.h"
-#include "planetarium/program/state.h"
+#include "planetarium/base/key_codes.h"
+#include "planetarium/state/state.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // like every command that opens a screen of its own, ends TURBO.
 #include "planetarium/input/picture_commands.h"
 
+#include "planetarium/base/key_codes.h"
 #include "planetarium/input/commands.h"
-#include "planetarium/input/key_codes.h"
 #include "planetarium/tests/support/machine_fixture.h"
 
 #include <gtest/gtest.h>

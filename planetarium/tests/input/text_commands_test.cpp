@@ -3,8 +3,8 @@
 // star label levels held at 5 without the names block.
 #include "planetarium/input/commands.h"
 
-#include "planetarium/input/key_codes.h"
-#include "planetarium/program/state.h"
+#include "planetarium/base/key_codes.h"
+#include "planetarium/state/state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // the twilight levels.
 #include "planetarium/layers/body_symbols.h"
 
-#include "planetarium/program/state.h"
 #include "planetarium/render/fonts.h"
 #include "planetarium/render/text.h"
-#include "planetarium/sky/body_positions.h"
+#include "planetarium/state/state.h"
 #include "planetarium/tests/support/bitmap_fixture.h"
 #include "planetarium/tests/support/body_reference.h"
+#include "planetarium/view/body_positions.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "planetarium/layers/layers.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/text.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/view/sky_state.h"
 
 #include "planetarium/tests/support/bitmap_fixture.h"
 #include "planetarium/tests/support/bitmap_text.h"

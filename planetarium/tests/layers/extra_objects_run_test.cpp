@@ -1,7 +1,7 @@
 // A whole run with an extra-objects file: each object's symbol stands where
 // an independent reckoning of its altitude and azimuth puts it, with its
 // name below; a line that is no object draws nothing.
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 #include "planetarium/tests/support/sky_runs.h"
 #include "planetarium/tests/support/work_folder.h"
 

@@ -6,8 +6,8 @@
 
 #include "planetarium/layers/layers.h"
 #include "planetarium/render/projection.h"
-#include "planetarium/sky/horizon_ring.h"
 #include "planetarium/tests/support/sky_lines_fixture.h"
+#include "planetarium/view/horizon_ring.h"
 
 #include <gtest/gtest.h>
 

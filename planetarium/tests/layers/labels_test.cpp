@@ -11,9 +11,9 @@
 #include "planetarium/render/projection.h"
 #include "planetarium/render/text.h"
 #include "planetarium/sky/locations.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/stars/listed_stars.h"
+#include "planetarium/view/sky_state.h"
 
 #include "planetarium/tests/support/bitmap_fixture.h"
 #include "planetarium/tests/support/bitmap_text.h"

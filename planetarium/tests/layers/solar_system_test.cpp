@@ -4,16 +4,16 @@
 #include "planetarium/layers/solar_system.h"
 
 #include "planetarium/layers/layers.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/projection.h"
-#include "planetarium/sky/aiming.h"
-#include "planetarium/sky/body_positions.h"
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/sidereal_time.h"
 #include "planetarium/sky/sky_constants.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
 #include "planetarium/tests/support/bitmap_fixture.h"
 #include "planetarium/tests/support/views.h"
+#include "planetarium/view/aiming.h"
+#include "planetarium/view/body_positions.h"
+#include "planetarium/view/sky_state.h"
 
 #include <gtest/gtest.h>
 

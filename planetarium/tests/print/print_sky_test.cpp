@@ -6,13 +6,12 @@
 // state and geometry put back after each printer kind.
 #include "planetarium/print/print_sky.h"
 
+#include "planetarium/base/star_levels.h"
+#include "planetarium/devices/pointer.h"
 #include "planetarium/input/dispatch.h"
-#include "planetarium/input/pointer.h"
 #include "planetarium/print/printer_streams.h"
 #include "planetarium/program/program.h"
-#include "planetarium/program/settings.h"
 #include "planetarium/render/fonts.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/stars/stars.h"
 #include "planetarium/tests/support/machine_fixture.h"
@@ -20,6 +19,8 @@
 #include "planetarium/tests/support/printer_decoder.h"
 #include "planetarium/tests/support/sky_runs.h"
 #include "planetarium/tests/support/work_folder.h"
+#include "planetarium/view/settings.h"
+#include "planetarium/view/sky_state.h"
 
 #include "platform/pc/machine.h"
 #include "platform/pc/printer.h"

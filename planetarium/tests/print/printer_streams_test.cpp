@@ -4,7 +4,7 @@
 // ends the job, and a port that cannot be written.
 #include "planetarium/print/printer_streams.h"
 
-#include "planetarium/input/key_input.h"
+#include "planetarium/devices/key_input.h"
 #include "planetarium/tests/support/machine_fixture.h"
 #include "planetarium/tests/support/printer_decoder.h"
 #include "planetarium/tests/support/work_folder.h"

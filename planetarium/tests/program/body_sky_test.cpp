@@ -4,10 +4,10 @@
 // reckoning of altitude and azimuth put them; the sky brightens with the
 // Sun's altitude in twilight; the plan view has the Sun in the centre.
 #include "planetarium/layers/body_symbols.h"
-#include "planetarium/sky/body_positions.h"
 #include "planetarium/tests/support/body_reference.h"
 #include "planetarium/tests/support/sky_runs.h"
 #include "planetarium/tests/support/work_folder.h"
+#include "planetarium/view/body_positions.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // Ctrl-Break does not).
 #include "planetarium/program/program.h"
 
-#include "planetarium/sky/aiming.h"
+#include "planetarium/view/aiming.h"
 
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/settings.h"
 
 #include "platform/pc/memory.h"
 #include "platform/pc/pc.h"

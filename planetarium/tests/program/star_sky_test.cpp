@@ -6,12 +6,12 @@
 #include "planetarium/tests/support/work_folder.h"
 
 #include "planetarium/data/star_names.h"
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/fonts.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/stars/stars.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/settings.h"
 
 #include "platform/pc/pc.h"
 #include "platform/pc/video_bios.h"

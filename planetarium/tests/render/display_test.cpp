@@ -5,11 +5,11 @@
 #include "planetarium/render/display.h"
 
 #include "planetarium/program/program.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/raster.h"
 #include "planetarium/render/text.h"
+#include "planetarium/state/state.h"
 #include "planetarium/tests/support/machine_fixture.h"
 
 #include "platform/pc/dos.h"

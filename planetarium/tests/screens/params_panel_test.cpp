@@ -2,10 +2,11 @@
 // whole panel and the legend read back from the bitmap.
 #include "planetarium/screens/params_panel.h"
 
+#include "planetarium/base/star_levels.h"
 #include "planetarium/layers/layers.h"
 #include "planetarium/render/text.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
+#include "planetarium/view/sky_state.h"
 
 #include "planetarium/tests/support/bitmap_fixture.h"
 #include "planetarium/tests/support/bitmap_text.h"

@@ -8,14 +8,14 @@
 
 #include "planetarium/data/ngc.h"
 #include "planetarium/layers/body_symbols.h"
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
-#include "planetarium/sky/body_positions.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
 #include "planetarium/tests/support/picture_files.h"
 #include "planetarium/tests/support/sky_runs.h"
 #include "planetarium/tests/support/slot_file.h"
 #include "planetarium/tests/support/work_folder.h"
+#include "planetarium/view/body_positions.h"
+#include "planetarium/view/settings.h"
+#include "planetarium/view/sky_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // clicks, and the pointer's motion as cursor keys in both lists.
 #include "planetarium/screens/pick_lists.h"
 
+#include "planetarium/base/key_codes.h"
 #include "planetarium/data/alphabetical_stars.h"
 #include "planetarium/data/messier.h"
 #include "planetarium/data/ngc.h"
 #include "planetarium/data/star_names.h"
-#include "planetarium/input/key_codes.h"
-#include "planetarium/input/pointer.h"
+#include "planetarium/devices/pointer.h"
 #include "planetarium/tests/support/bitmap_text.h"
 #include "planetarium/tests/support/machine_fixture.h"
 

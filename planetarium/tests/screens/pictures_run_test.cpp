@@ -5,7 +5,7 @@
 // sky is shown as it was. Without a picture there is the tone and nothing
 // else; damaged files leave the program running.
 #include "planetarium/data/messier.h"
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 #include "planetarium/tests/support/picture_files.h"
 #include "planetarium/tests/support/sky_runs.h"
 #include "planetarium/tests/support/work_folder.h"

@@ -5,9 +5,9 @@
 // tone when there is nothing, and what is put back afterwards.
 #include "planetarium/screens/pictures.h"
 
-#include "planetarium/program/state.h"
 #include "planetarium/render/display.h"
 #include "planetarium/stars/catalogue.h"
+#include "planetarium/state/state.h"
 #include "planetarium/tests/support/machine_fixture.h"
 #include "planetarium/tests/support/picture_files.h"
 #include "planetarium/tests/support/work_folder.h"

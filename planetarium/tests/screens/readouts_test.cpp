@@ -10,9 +10,9 @@
 #include "planetarium/layers/solar_system.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/text.h"
-#include "planetarium/sky/aiming.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
+#include "planetarium/view/aiming.h"
+#include "planetarium/view/sky_state.h"
 
 #include "planetarium/tests/support/bitmap_fixture.h"
 #include "planetarium/tests/support/bitmap_text.h"

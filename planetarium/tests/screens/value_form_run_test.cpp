@@ -6,13 +6,13 @@
 // fixture file are drawn where the same reckoning puts them.
 #include "planetarium/screens/value_form.h"
 
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/stars.h"
+#include "planetarium/state/state.h"
 #include "planetarium/tests/support/sky_runs.h"
 #include "planetarium/tests/support/slot_file.h"
 #include "planetarium/tests/support/work_folder.h"
+#include "planetarium/view/settings.h"
+#include "planetarium/view/sky_state.h"
 
 #include <gtest/gtest.h>
 

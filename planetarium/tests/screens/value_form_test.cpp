@@ -3,8 +3,8 @@
 // question comes, and what applying the values does to the viewing state.
 #include "planetarium/screens/value_form.h"
 
-#include "planetarium/program/state.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/sky_state.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "planetarium/sky/sidereal_time.h"
 #include "planetarium/sky/sky_constants.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/tests/support/sky_reference.h"
+#include "planetarium/view/sky_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // that hold no object, the limit of ten, and the points of the objects.
 #include "planetarium/stars/extra_objects.h"
 
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 #include "planetarium/tests/support/work_folder.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // ecliptic ring and names loaded at start-up.
 #include "planetarium/stars/star_pages.h"
 
-#include "planetarium/program/state.h"
 #include "planetarium/stars/catalogue.h"
+#include "planetarium/state/state.h"
 #include "planetarium/tests/support/page_files.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // brightest stars and the reduced view.
 #include "planetarium/stars/stars.h"
 
+#include "planetarium/base/star_levels.h"
 #include "planetarium/data/builtin_stars.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/text.h"

@@ -2,8 +2,8 @@
 // would take from far memory, planes placed for one screen kind.
 #pragma once
 
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
+#include "planetarium/state/state.h"
 
 #include <cstdint>
 #include <set>

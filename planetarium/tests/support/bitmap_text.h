@@ -3,8 +3,8 @@
 // compare the strings and places the user sees.
 #pragma once
 
-#include "planetarium/program/state.h"
 #include "planetarium/render/fonts.h"
+#include "planetarium/state/state.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // Reference values for the tests of the Sun, Moon and planet positions.
 #pragma once
 
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
 
 // Time values (planet_day, centuries, sidereal angle), latitude, and the
 // star point of each body_index worked through by the generator's own

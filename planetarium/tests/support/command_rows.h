@@ -7,18 +7,19 @@
 #include "planetarium/input/commands.h"
 #include "planetarium/input/dispatch.h"
 
+#include "planetarium/base/star_levels.h"
 #include "planetarium/data/builtin_stars.h"
-#include "planetarium/input/pointer.h"
+#include "planetarium/devices/pointer.h"
 #include "planetarium/layers/solar_system.h"
 #include "planetarium/program/program.h"
-#include "planetarium/program/settings.h"
 #include "planetarium/render/projection.h"
-#include "planetarium/sky/body_positions.h"
 #include "planetarium/sky/locations.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/tests/support/machine_fixture.h"
 #include "planetarium/tests/support/work_folder.h"
+#include "planetarium/view/body_positions.h"
+#include "planetarium/view/settings.h"
+#include "planetarium/view/sky_state.h"
 
 #include "platform/pc/dos.h"
 

@@ -3,8 +3,8 @@
 // view), frames and projection built.
 #pragma once
 
-#include "planetarium/program/state.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/sky_state.h"
 
 inline void evening_sky(float direction = 180.0f, float elevation = 30.0f)
 {

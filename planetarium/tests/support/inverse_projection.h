@@ -6,9 +6,9 @@
 // shorter by the vertical factor of the screen kind.
 #pragma once
 
-#include "planetarium/program/state.h"
+#include "planetarium/base/star_point.h"
 #include "planetarium/sky/observer_frames.h"
-#include "planetarium/sky/star_point.h"
+#include "planetarium/state/state.h"
 
 #include <array>
 #include <cmath>

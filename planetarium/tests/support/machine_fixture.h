@@ -3,13 +3,14 @@
 // asked) the screen kind's graphics mode with a bitmap in far memory.
 #pragma once
 
-#include "planetarium/input/pointer.h"
+#include "planetarium/base/star_levels.h"
+#include "planetarium/devices/pointer.h"
 #include "planetarium/program/program.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/display.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/sky_state.h"
 
 #include "platform/host/host.h"
 #include "platform/pc/dos.h"

@@ -4,8 +4,8 @@
 // the grid projector of the star tests sets at its own pixel (pixel_of).
 #pragma once
 
-#include "planetarium/program/state.h"
 #include "planetarium/stars/star_pages.h"
+#include "planetarium/state/state.h"
 
 #include <cstdio>
 #include <vector>

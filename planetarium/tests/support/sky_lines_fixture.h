@@ -4,13 +4,13 @@
 // read back what a layer drew.
 #pragma once
 
-#include "planetarium/program/state.h"
+#include "planetarium/base/star_point.h"
 #include "planetarium/render/fonts.h"
-#include "planetarium/sky/sky_state.h"
-#include "planetarium/sky/star_point.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/stars/grid_blocks.h"
+#include "planetarium/state/state.h"
 #include "planetarium/tests/support/bitmap_fixture.h"
+#include "planetarium/view/sky_state.h"
 
 #include <cmath>
 #include <map>

@@ -6,11 +6,11 @@
 
 #include "planetarium/data/star_names.h"
 #include "planetarium/program/program.h"
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/fonts.h"
 #include "planetarium/stars/stars.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/settings.h"
 
 #include "platform/host/host.h"
 #include "platform/pc/memory.h"

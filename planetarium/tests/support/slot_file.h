@@ -2,8 +2,8 @@
 // wrong size fails the test and decodes what it has.
 #pragma once
 
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // given direction and north (the catalogue frame's z) up.
 #pragma once
 
+#include "planetarium/base/star_point.h"
 #include "planetarium/sky/observer_frames.h"
-#include "planetarium/sky/star_point.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "planetarium/program/program.h"
-#include "planetarium/program/settings.h"
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/settings.h"
 
 #include "platform/host/host.h"
 #include "platform/pc/pc.h"

@@ -1,16 +1,16 @@
 // Screen points back to sky directions, checked against the forward
 // projection; aiming the view, with and without moving the clock; the body
 // under a point.
-#include "planetarium/sky/aiming.h"
+#include "planetarium/view/aiming.h"
 
-#include "planetarium/program/state.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/sky/sidereal_time.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/sky_state.h"
 
 #include "planetarium/tests/support/inverse_projection.h"
 

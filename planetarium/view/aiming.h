@@ -3,8 +3,8 @@
 // the horizon), and which Sun, Moon or planet symbol lies under a point.
 #pragma once
 
-#include "planetarium/program/state.h"
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
+#include "planetarium/state/state.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The settings record against hand-made bytes laid out as the file format
 // gives them, the clamp of damaged records, and the slot files on disk.
-#include "planetarium/program/settings.h"
 #include "planetarium/tests/support/work_folder.h"
+#include "planetarium/view/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The sky model on the viewing state: each wrapper reads the state blocks,
 // calls the pure function and stores what it returns.
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/view/sky_state.h"
 
-#include "planetarium/sky/horizon_ring.h"
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/observer_frames.h"
+#include "planetarium/view/horizon_ring.h"
 #include "platform/pc/dos.h"
 
 // ---- the shown time ------------------------------------------------------------

@@ -6,8 +6,8 @@
 // seen from the north side of the ecliptic.
 #pragma once
 
-#include "planetarium/program/state.h"
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
+#include "planetarium/state/state.h"
 
 #include <cstdint>
 

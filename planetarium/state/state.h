@@ -16,11 +16,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "planetarium/base/screen_kinds.h"
+#include "planetarium/base/star_point.h"
 #include "planetarium/data/locations.h"
-#include "planetarium/program/screen_kinds.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/sky/sidereal_time.h"
-#include "planetarium/sky/star_point.h"
 #include "planetarium/sky/vectors.h"
 
 // ---- viewing state ---------------------------------------------------------

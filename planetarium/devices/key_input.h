@@ -6,8 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "planetarium/input/key_codes.h"
-#include "planetarium/screens/messages.h"
+#include "planetarium/base/key_codes.h"
 
 // The next key code; 0 when `wait` is 0 and no key is waiting. Ctrl-P is
 // always read through the BIOS; other keys through DOS, or the BIOS while
@@ -20,6 +19,9 @@ std::int16_t poll_mouse_buttons();
 
 // The one-degree pan key of the screen edge under the pointer, or 0.
 int edge_pan_key();
+
+// Legend rows shown for help_length 0-5.
+constexpr std::int16_t legend_row_counts[6] = {0, 7, 32, 42, 49, 0};
 
 constexpr int LEGEND_ROWS = 49;
 // Per click kind (0 left, 1 right, 2 left double, 3 right double) the key of

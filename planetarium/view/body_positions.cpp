@@ -1,5 +1,5 @@
 // Sun, Moon and planet positions and the planets' places on the plan.
-#include "planetarium/sky/body_positions.h"
+#include "planetarium/view/body_positions.h"
 
 #include "planetarium/sky/precession.h"
 #include "planetarium/sky/sidereal_time.h"

@@ -1,7 +1,7 @@
 // The rounding of computed directions into star points.
 #include <gtest/gtest.h>
 
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-#include "planetarium/program/state.h"
+#include "planetarium/base/star_point.h"
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/sidereal_time.h"
-#include "planetarium/sky/star_point.h"
 #include "planetarium/sky/vectors.h"
+#include "planetarium/state/state.h"
 
 // ---- the shown time ------------------------------------------------------------
 // The calendar's operations on vs.year .. vs.minute. Time keys and automatic

@@ -1,6 +1,6 @@
 // The state blocks start at the program's initial values and reset_state
 // brings them back after a run has changed them.
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 
 #include <gtest/gtest.h>
 

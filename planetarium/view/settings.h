@@ -3,7 +3,7 @@
 // slot files "HALVORIN.CF0".."HALVORIN.CF9" and "HALVORIN.CFU".
 #pragma once
 
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 
 #include <cstdint>
 #include <string>

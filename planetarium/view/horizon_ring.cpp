@@ -1,9 +1,9 @@
 // The horizon ring from its north and east points with two 16-bit
 // multiplications per component: a table of chord positions and length
 // corrections for one octant stands in for the trigonometry.
-#include "planetarium/sky/horizon_ring.h"
+#include "planetarium/view/horizon_ring.h"
 
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 
 namespace {
 

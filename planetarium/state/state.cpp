@@ -1,5 +1,5 @@
 // The single instances of halvorin's global state blocks, and their reset.
-#include "planetarium/program/state.h"
+#include "planetarium/state/state.h"
 
 #include <cstring>
 

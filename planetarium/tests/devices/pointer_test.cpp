@@ -1,6 +1,6 @@
 // The pointer from the driver's motion counts and the cross cursor drawn into
 // video memory, checked on the scanned-out screen of every screen kind.
-#include "planetarium/input/pointer.h"
+#include "planetarium/devices/pointer.h"
 
 #include "planetarium/render/projection.h"
 

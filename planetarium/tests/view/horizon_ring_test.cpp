@@ -1,10 +1,10 @@
 // The horizon ring from its basis: the worked example of the axis basis,
 // and for real observer frames every point on the horizon at its azimuth.
-#include "planetarium/sky/horizon_ring.h"
+#include "planetarium/view/horizon_ring.h"
 
-#include "planetarium/program/state.h"
 #include "planetarium/sky/observer_frames.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/sky_state.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // program/state.h), rebuilt whenever the observer frame changes.
 #pragma once
 
-#include "planetarium/sky/star_point.h"
+#include "planetarium/base/star_point.h"
 
 #include <cstdint>
 

@@ -1,14 +1,14 @@
 // A bitmap point back to a sky direction, aiming the view at a direction,
 // and the body under a point.
-#include "planetarium/sky/aiming.h"
+#include "planetarium/view/aiming.h"
 
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/sky/precession.h"
 #include "planetarium/sky/sidereal_time.h"
 #include "planetarium/sky/sky_constants.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/sky/vectors.h"
+#include "planetarium/view/sky_state.h"
 
 #include <algorithm>
 #include <cmath>

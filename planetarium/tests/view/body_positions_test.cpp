@@ -1,7 +1,7 @@
 // Sun, Moon and planet positions: the worked Sun example, the method worked
 // through independently, an independent ephemeris, the places where the
 // arithmetic could fail and the plan coordinates.
-#include "planetarium/sky/body_positions.h"
+#include "planetarium/view/body_positions.h"
 
 #include "planetarium/sky/sidereal_time.h"
 #include "planetarium/sky/sky_constants.h"

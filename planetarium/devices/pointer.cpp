@@ -1,9 +1,8 @@
 // The mouse driver calls, the pointer position from the motion counts, and
 // the cross cursor in video memory.
-#include "planetarium/input/pointer.h"
+#include "planetarium/devices/pointer.h"
 
-#include "planetarium/program/state.h"
-#include "planetarium/render/projection.h"
+#include "planetarium/state/state.h"
 
 #include "platform/pc/memory.h"
 #include "platform/pc/mouse.h"

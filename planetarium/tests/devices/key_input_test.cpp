@@ -2,7 +2,7 @@
 // double clicks on the virtual clock, the screen edges and the key legend.
 #include "planetarium/input/dispatch.h"
 
-#include "planetarium/input/pointer.h"
+#include "planetarium/devices/pointer.h"
 
 #include "planetarium/tests/support/machine_fixture.h"
 

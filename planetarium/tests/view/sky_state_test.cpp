@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "planetarium/program/state.h"
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/sky/sidereal_time.h"
-#include "planetarium/sky/sky_state.h"
+#include "planetarium/state/state.h"
+#include "planetarium/view/sky_state.h"
 #include "platform/host/host.h"
 #include "platform/pc/machine.h"
 

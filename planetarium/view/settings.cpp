@@ -1,13 +1,14 @@
 // The settings record: packing the viewing state field by field, bringing a
 // loaded record into range, and the slot files.
-#include "planetarium/program/settings.h"
+#include "planetarium/view/settings.h"
 
+#include "planetarium/base/star_levels.h"
 #include "planetarium/render/display.h"
 #include "planetarium/sky/calendar.h"
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/sidereal_time.h"
-#include "planetarium/sky/sky_state.h"
 #include "planetarium/stars/catalogue.h"
+#include "planetarium/view/sky_state.h"
 
 #include "platform/pc/dos.h"
 #include "platform/pc/files.h"

@@ -1,10 +1,10 @@
 // Where a command's key comes from: the keyboard in either reading mode, the
 // mouse buttons with double clicks, the screen edges, and clicks on the key
 // legend.
-#include "planetarium/input/key_input.h"
+#include "planetarium/devices/key_input.h"
 
-#include "planetarium/input/pointer.h"
-#include "planetarium/program/state.h"
+#include "planetarium/devices/pointer.h"
+#include "planetarium/state/state.h"
 
 #include "platform/pc/keyboard.h"
 #include "platform/pc/timer.h"
