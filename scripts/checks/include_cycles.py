@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Lists the include cycles between modules of the folders named on the command
-line and exits 1 when there is one.
+"""Lists the include cycles between modules, and between the folders of each
+program, of the programs named on the command line; exits 1 when there is one.
 
 A module is a .cpp with the .h of the same name beside it (either alone is a
 module too); module A uses module B when A's .cpp or .h includes B's .h. A cycle
 is a strongly connected set of two or more modules: each is printed with one
-include path around it. Test folders are not modules. Includes are quoted paths
-from the repository root or from the including file's folder.
+include path around it. The folders of a program are the folders right under it
+(files at its top count as the folder "."); folder A uses folder B when one of
+A's modules uses one of B's, and a folder cycle is printed the same way, with
+one include behind each step. Test folders are not modules. Includes are quoted
+paths from the repository root or from the including file's folder.
 """
 
 import os
@@ -109,6 +112,39 @@ def cycle_path(uses, comp):
     return [start]
 
 
+def folder_of(folder, mod):
+    """The folder right under the program that holds a module ("." at its top)."""
+    parts = os.path.relpath(mod, folder).split(os.sep)
+    return parts[0] if len(parts) > 1 else "."
+
+
+def folder_uses_of(folder, uses):
+    """Folder -> the other folders it includes, and one module step behind each."""
+    fuses, why = {}, {}
+    for mod, targets in uses.items():
+        here = folder_of(folder, mod)
+        fuses.setdefault(here, set())
+        for target in targets:
+            there = folder_of(folder, target)
+            if there != here:
+                fuses[here].add(there)
+                why.setdefault((here, there), (mod, target))
+    return {f: sorted(t) for f, t in fuses.items()}, why
+
+
+def report(kind, uses, describe_step=None):
+    """Prints the cycles of one graph; returns how many there are."""
+    cycles = [c for c in strong_components(uses) if len(c) > 1]
+    for comp in cycles:
+        print(f"  {kind} cycle of {len(comp)}: " + " ".join(comp))
+        path = cycle_path(uses, comp)
+        print("    e.g. " + " -> ".join(path))
+        if describe_step:
+            for a, b in zip(path, path[1:]):
+                print("      " + describe_step(a, b))
+    return cycles
+
+
 def main(argv):
     if len(argv) < 3:
         print("usage: include_cycles.py ROOT FOLDER...", file=sys.stderr)
@@ -118,14 +154,17 @@ def main(argv):
     for folder in argv[2:]:
         mods = modules_of(root, folder)
         uses = uses_of(root, mods)
+        fuses, why = folder_uses_of(folder, uses)
         cycles = [c for c in strong_components(uses) if len(c) > 1]
+        fcycles = [c for c in strong_components(fuses) if len(c) > 1]
         in_cycles = sum(len(c) for c in cycles)
         print(f"{folder}: {len(mods)} modules, {len(cycles)} include cycles"
-              f" ({in_cycles} modules in them)")
-        for comp in cycles:
-            print(f"  cycle of {len(comp)}: " + " ".join(comp))
-            print("    e.g. " + " -> ".join(cycle_path(uses, comp)))
-        total += len(cycles)
+              f" ({in_cycles} modules in them); {len(fuses)} folders,"
+              f" {len(fcycles)} folder cycles")
+        report("module", uses)
+        report("folder", fuses,
+               lambda a, b: f"{a} -> {b}: " + " includes ".join(why[(a, b)]))
+        total += len(cycles) + len(fcycles)
     return 1 if total else 0
 
 
