@@ -80,6 +80,31 @@ TEST(HostScript, WholeScriptKeepsOrderAndArguments)
     EXPECT_EQ(ev[10].event.kind, host_event_kind::close);
 }
 
+// The characters of `text` are the rest of the line after the one blank
+// that ends the word, kept as they stand: blanks at either end too (a CRLF
+// line's carriage return is not one of them).
+TEST(HostScript, TextKeepsEveryCharacterAfterTheOneSeparator)
+{
+    const struct {
+        const char* line;
+        const char* typed;
+    } cases[] = {
+        {"6000 text ab  ", "ab  "}, {"6000 text  ", " "},       {"6000 text   x ", "  x "},
+        {"6000 text ab \r", "ab "}, {"  6000   text  a", " a"}, {"6000\ttext\t# b ", "# b "},
+    };
+    for (const auto& c : cases) {
+        std::vector<script_event> ev;
+        std::string error;
+        ASSERT_TRUE(script_parse(c.line, ev, error)) << c.line << ": " << error;
+        std::string typed;
+        for (const script_event& e : ev) {
+            EXPECT_EQ(e.event.kind, host_event_kind::text) << c.line;
+            typed += static_cast<char>(e.event.character);
+        }
+        EXPECT_EQ(typed, c.typed) << c.line;
+    }
+}
+
 TEST(HostScript, LastReachableTimeIsADay)
 {
     std::vector<script_event> ev;
@@ -108,6 +133,8 @@ TEST(HostScript, MalformedLinesNameTheirLine)
         {"10 down top", "line 1:"},
         {"10 up", "line 1:"},
         {"10 text", "line 1:"},
+        {"10 text ", "line 1:"},
+        {"10 text\r", "line 1:"},
         {"10 text \xff\xfe", "line 1:"},
         {"10 screenshot", "line 1:"},
         {"10 close now", "line 1:"},

@@ -9,6 +9,9 @@ namespace {
 
 bool is_space(char c) { return c == ' ' || c == '\t'; }
 
+// Between words a carriage return (of a CRLF line) is white space too.
+bool is_blank(char c) { return is_space(c) || c == '\r'; }
+
 std::string_view trim(std::string_view s)
 {
     while (!s.empty() && (is_space(s.front()) || s.front() == '\r'))
@@ -27,11 +30,14 @@ std::string_view strip_comment(std::string_view s)
     return s;
 }
 
+// Only the front is trimmed: the rest of the line after a word may be
+// `text`'s characters, trailing blanks and all.
 std::string_view next_word(std::string_view& s)
 {
-    s = trim(s);
+    while (!s.empty() && is_blank(s.front()))
+        s.remove_prefix(1);
     std::size_t n = 0;
-    while (n < s.size() && !is_space(s[n]))
+    while (n < s.size() && !is_blank(s[n]))
         ++n;
     auto word = s.substr(0, n);
     s.remove_prefix(n);
