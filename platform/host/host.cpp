@@ -154,9 +154,37 @@ struct host_state {
     bool ever_presented = false;  // a frame has been shown
     std::uint64_t last_present_ms = 0;
     std::uint64_t last_scan_ms = 0;
-    struct sigaction old_sigint {};
-    bool sigint_installed = false;
+    // What the break and the broken-pipe signals did before host_start.
+    struct sigaction old_actions[4]{};
+    bool signals_installed = false;
 };
+
+// The terminal's interrupt, a polite kill and a closed terminal all reach the
+// program as its break, at its next poll, so it ends in order (never in the
+// middle of a save). A reader that goes away makes a write fail with EPIPE,
+// an ordinary error, rather than ending the program.
+constexpr int host_signals[4] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+void install_signals(host_state& s)
+{
+    for (int i = 0; i < 4; ++i) {
+        struct sigaction sa {};
+        sa.sa_handler = host_signals[i] == SIGPIPE ? SIG_IGN : on_interrupt;
+        sa.sa_flags = SA_RESTART;
+        sigemptyset(&sa.sa_mask);
+        sigaction(host_signals[i], &sa, &s.old_actions[i]);
+    }
+    s.signals_installed = true;
+}
+
+void restore_signals(host_state& s)
+{
+    if (!s.signals_installed)
+        return;
+    for (int i = 0; i < 4; ++i)
+        sigaction(host_signals[i], &s.old_actions[i], nullptr);
+    s.signals_installed = false;
+}
 
 host_state& state()
 {
@@ -270,10 +298,7 @@ bool host_start(const host_options& options, std::string& error)
         return false;
     }
     s.started = true;
-    struct sigaction sa {};
-    sa.sa_handler = on_interrupt;
-    sigemptyset(&sa.sa_mask);
-    s.sigint_installed = sigaction(SIGINT, &sa, &s.old_sigint) == 0;
+    install_signals(s);
     interrupted = 0;
     return true;
 }
@@ -286,8 +311,7 @@ void host_stop()
         if (!host_capture(s.options.screenshot, false, error))
             std::fprintf(stderr, "PCHOST_SCREENSHOT: %s\n", error.c_str());
     }
-    if (s.sigint_installed)
-        sigaction(SIGINT, &s.old_sigint, nullptr);
+    restore_signals(s);
     if (s.backend)
         s.backend->stop();
     auto scanout = std::move(s.scanout);
