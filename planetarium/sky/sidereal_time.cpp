@@ -22,8 +22,11 @@ sky_time compute_sky_time(const shown_time& t, const observer_place& place)
     double f = (t.hour * 60 + static_cast<double>(t.minute)) / 1440.0f +
                static_cast<double>(place.time_zone) / 24.0f;
     double day_of_year = t.day + month_starts[month];
-    if (daylight_saving_active(place.dst_forced, place.dst_on, place.dst_rule, t.year,
-                               day_of_year) != 0)
+    // The rule is tested on the local date of a common year, before the
+    // zone's carry and the leap day.
+    out.daylight_saving =
+        daylight_saving_active(place.dst_forced, place.dst_on, place.dst_rule, t.year, day_of_year);
+    if (out.daylight_saving != 0)
         f -= 0.041666666666666664;
     // Both tests in turn: a fraction a hair below zero rounds to 1.0 when a day
     // is added, and must then go back to 0 of the same day.

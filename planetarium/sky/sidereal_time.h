@@ -26,6 +26,9 @@ struct sky_time {
     double planet_day = 0.0;      // time argument of the Sun, Moon and planets
     double centuries = 0.0;       // Julian centuries since 2000 January 1.5
     double day_fraction = 0.0;    // Greenwich time of day, 0 to below 1
+    // The daylight-saving answer the values were computed with (-1 forced,
+    // 1 the rule applies, 0 none): the panel's flag shows this same answer.
+    int16_t daylight_saving = 0;
 };
 
 sky_time compute_sky_time(const shown_time& t, const observer_place& place);

@@ -189,10 +189,7 @@ void select_location(int16_t n)
     vs.location_from_table = 1;
 }
 
-int16_t daylight_saving_active()
-{
-    return daylight_saving_active(vs.dst_forced, vs.dst_on, vs.dst_rule, vs.year, sky.day_of_year);
-}
+int16_t daylight_saving_active() { return sky.daylight_saving; }
 
 const char* location_name(int n)
 {

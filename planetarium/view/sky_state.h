@@ -68,6 +68,6 @@ void select_location(int16_t n);
 // the built-in name for the others; null outside the table.
 const char* location_name(int n);
 
-// The daylight-saving test on the viewing state and the day of the year the
-// last time computation left.
+// The daylight-saving answer the last time computation used, so the panel
+// and the sky agree.
 int16_t daylight_saving_active();

@@ -99,15 +99,21 @@ TEST_F(SkyState, UserPlacesHaveWritableNameBuffersAndResetRestoresThem)
     EXPECT_EQ(location_name(200), location_names_initial[200]);
 }
 
-TEST_F(SkyState, DaylightSavingReadsTheLastDayOfYear)
+TEST_F(SkyState, DaylightSavingIsTheAnswerTheTimeValuesUsed)
 {
+    // Berlin, an hour east: on 6 April 2021 at 00:30 the local date is in
+    // the rule's days while the Greenwich date is still 5 April.
     vs.dst_on = 1;
     vs.dst_rule = 1;
-    sky.day_of_year = 95.0;
+    run.time_zone = -1.0f;
+    vs.longitude = -13.4167f;
+    set_shown_time_of_state(shown_time{2021, 3, 5, 0, 30.0f});
+    compute_sidereal_time();
     EXPECT_EQ(daylight_saving_active(), 1);
-    sky.day_of_year = 299.0;
-    EXPECT_EQ(daylight_saving_active(), 0);
+    EXPECT_NEAR(sky.day_fraction, 22.5 / 24.0, 1e-9);  // 22:30 UT: two hours taken off
+    EXPECT_EQ(sky.day_of_year, 94.0);                  // of 5 April
     vs.dst_forced = 1;
+    compute_sidereal_time();
     EXPECT_EQ(daylight_saving_active(), -1);
 }
 
