@@ -13,12 +13,11 @@ namespace {
 
 void solar_system_view(int) { vs.view_mode = static_cast<std::uint8_t>(vs.view_mode ^ 0x40); }
 
-// Tab and Shift-Tab: to the next or the last horizon crossing of the Sun
-// as it was last drawn.
+// Tab and Shift-Tab: to the next or the last horizon crossing of the Sun.
 void sun_crossing(int key)
 {
     time_place();
-    step_to_sun_crossing(key == key::TAB ? 1 : 0, solar.kept.points[BODY_SUN]);
+    step_to_sun_crossing(key == key::TAB ? 1 : 0);
 }
 
 void dark_sky()

@@ -79,10 +79,11 @@ bool sync_shown_time(shown_time& t, const clock_reading& clock, bool force)
     return true;
 }
 
-double sun_altitude_sine(star_point sun, const shown_time& t, const observer_place& place,
-                         uint8_t precess_flag)
+namespace {
+
+double altitude_sine(star_point sun, const sky_time& st, const observer_place& place,
+                     uint8_t precess_flag)
 {
-    const sky_time st = compute_sky_time(t, place);
     const horizon_frame h =
         horizon_frame_in_catalogue(st.sidereal_angle, place.latitude, st.centuries, precess_flag);
     return (sun.x * static_cast<double>(h.zenith.x) + sun.y * static_cast<double>(h.zenith.y) +
@@ -90,23 +91,33 @@ double sun_altitude_sine(star_point sun, const shown_time& t, const observer_pla
            32760.0f;
 }
 
-bool step_to_sun_crossing(shown_time& t, const observer_place& place, star_point sun,
+}  // namespace
+
+double sun_altitude_sine(star_point sun, const shown_time& t, const observer_place& place,
+                         uint8_t precess_flag)
+{
+    return altitude_sine(sun, compute_sky_time(t, place), place, precess_flag);
+}
+
+bool step_to_sun_crossing(shown_time& t, const observer_place& place, const sun_direction& sun_at,
                           uint8_t precess_flag, bool forward)
 {
-    // The zenith turns once a sidereal day, so 144 ten-minute steps meet every
-    // crossing there is.
+    // The Sun moves a degree a day: with a fixed direction the search would
+    // stop short of the real crossing (or at one that never happens near
+    // polar day). The zenith turns once a sidereal day, so 144 ten-minute
+    // steps meet every crossing there is.
     constexpr int max_steps = 144;
+    const auto sine_at = [&](const shown_time& when) {
+        const sky_time st = compute_sky_time(when, place);
+        return altitude_sine(sun_at(st), st, place, precess_flag);
+    };
     const shown_time start = t;
-    double s = sun_altitude_sine(sun, t, place, precess_flag);
-    const bool sun_up = s > 0.0;
+    const bool sun_up = sine_at(t) > 0.0;
     for (int step = 0; step < max_steps; ++step) {
-        if (sun_up ? !(s > 0.0) : !(s < 0.0))
-            return true;
         step_minutes(t, forward ? 10.0 : -10.0);
-        s = sun_altitude_sine(sun, t, place, precess_flag);
+        if ((sine_at(t) > 0.0) != sun_up)
+            return true;
     }
-    if (sun_up ? !(s > 0.0) : !(s < 0.0))
-        return true;
     t = start;
     return false;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "planetarium/base/star_point.h"
 #include "planetarium/sky/calendar.h"
@@ -50,8 +51,13 @@ bool sync_shown_time(shown_time& t, const clock_reading& clock, bool force);
 double sun_altitude_sine(star_point sun, const shown_time& t, const observer_place& place,
                          uint8_t precess_flag);
 
-// Ten-minute steps, later or earlier, until the fixed Sun direction crosses
-// the horizon. The search covers one day; with no crossing in it (polar day
-// or night) the time is left unchanged and the result is false.
-bool step_to_sun_crossing(shown_time& t, const observer_place& place, star_point sun,
+// Where the Sun stands at the moment the time values describe.
+using sun_direction = std::function<star_point(const sky_time&)>;
+
+// Ten-minute steps, later or earlier, until the Sun crosses the horizon: it
+// stops at the first step where the Sun, computed again at every step, is on
+// the other side (down: at or below the horizon). The search covers one day;
+// with no crossing in it (polar day or night) the time is left unchanged
+// and the result is false.
+bool step_to_sun_crossing(shown_time& t, const observer_place& place, const sun_direction& sun_at,
                           uint8_t precess_flag, bool forward);

@@ -4,6 +4,7 @@
 
 #include "planetarium/sky/locations.h"
 #include "planetarium/sky/observer_frames.h"
+#include "planetarium/view/body_positions.h"
 #include "planetarium/view/horizon_ring.h"
 #include "platform/pc/dos.h"
 
@@ -107,11 +108,19 @@ void step_sidereal_day()
     set_shown_time_of_state(t);
 }
 
-bool step_to_sun_crossing(int16_t forward, star_point sun)
+bool step_to_sun_crossing(int16_t forward)
 {
+    const auto sun_at = [](const sky_time& st) {
+        body_inputs in = body_inputs_of_state(st.planet_day);
+        in.centuries = st.centuries;
+        in.sidereal_angle = st.sidereal_angle;
+        body_model m;
+        compute_body(in, BODY_SUN, m);
+        return m.points[BODY_SUN];
+    };
     shown_time t = shown_time_of_state();
     const bool found =
-        step_to_sun_crossing(t, observer_place_of_state(), sun, vs.PrecessFlag, forward != 0);
+        step_to_sun_crossing(t, observer_place_of_state(), sun_at, vs.PrecessFlag, forward != 0);
     set_shown_time_of_state(t);
     pass.recompute_frames = 1;
     pass.frame_update_level = 2;

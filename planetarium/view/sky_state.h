@@ -43,10 +43,11 @@ int16_t sync_clock(int16_t force);
 // One sidereal day in the direction of AutoDir.
 void step_sidereal_day();
 
-// Moves the shown time to the next (forward) or last Sun horizon crossing of
-// the fixed Sun direction sun, then rebuilds the frames; with no crossing in
-// a day the time stays. Returns whether a crossing was found.
-bool step_to_sun_crossing(int16_t forward, star_point sun);
+// Moves the shown time to the next (forward) or last Sun horizon crossing,
+// the Sun computed at each step as the redraw computes it, then rebuilds
+// the frames; with no crossing in a day the time stays. Returns whether a
+// crossing was found.
+bool step_to_sun_crossing(int16_t forward);
 
 // ---- frames and projection ------------------------------------------------------
 // Brings the year back into -30000..30000, then rebuilds the time values and

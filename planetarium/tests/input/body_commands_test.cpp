@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -57,24 +58,43 @@ TEST(BodyCommands, SwitchesAndWhatTheyDoToTheSky)
     }
 }
 
+// The Sun's altitude sine at a shown time, the Sun computed for that time.
+double real_sun_sine(const shown_time& t)
+{
+    const shown_time kept = shown_time_of_state();
+    set_shown_time_of_state(t);
+    compute_sidereal_time();
+    body_model m;
+    compute_body(body_inputs_of_state(sky.planet_day), BODY_SUN, m);
+    const double s = sun_altitude_sine(m.points[BODY_SUN], t, observer_place_of_state(), 1);
+    set_shown_time_of_state(kept);
+    compute_sidereal_time();
+    return s;
+}
+
 TEST(BodyCommands, TabAndShiftTabGoToTheSunsNextAndLastCrossing)
 {
     for (int key : {key::TAB, key::SHIFT_TAB}) {
         reset_state();
+        prog.sin_obliquity = std::sin(23.44 * 0.0174532925199);
+        prog.cos_obliquity = std::cos(23.44 * 0.0174532925199);
         vs.year = 2001;
         vs.month = 2;
         vs.day = 20;
         vs.hour = 10;
         vs.latitude = 51.5f;
         vs.dst_on = 0;
-        // The Sun at the March equinox, up at ten in the morning in London.
-        solar.kept.points[BODY_SUN] = star_point{32760, 0, 0};
-        const observer_place place = observer_place_of_state();
+        // The Sun at the March equinox, up at ten in the morning in London;
+        // the direction last drawn is not the one searched with.
+        solar.kept.points[BODY_SUN] = star_point{0, 0, -32760};
         const shown_time before = shown_time_of_state();
-        ASSERT_GT(sun_altitude_sine(solar.kept.points[BODY_SUN], before, place, 1), 0.0);
+        ASSERT_GT(real_sun_sine(before), 0.0);
         press(key);
         const shown_time after = shown_time_of_state();
-        EXPECT_LE(sun_altitude_sine(solar.kept.points[BODY_SUN], after, place, 1), 0.0);
+        EXPECT_LE(real_sun_sine(after), 0.0);
+        shown_time step_before = after;
+        step_minutes(step_before, key == key::TAB ? -10.0 : 10.0);
+        EXPECT_GT(real_sun_sine(step_before), 0.0);
         // Sunset about six in the evening, sunrise about six in the morning.
         EXPECT_EQ(after.day, 20);
         EXPECT_NEAR(after.hour + after.minute / 60.0, key == key::TAB ? 18.1 : 6.0, 0.4);

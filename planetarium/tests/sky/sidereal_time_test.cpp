@@ -197,6 +197,12 @@ TEST(SyncClock, CopiesWhenForcedOrDifferent)
 // The equinox Sun: right ascension 0 h, declination 0.
 const star_point equinox_sun{32760, 0, 0};
 
+// A Sun that stands still, so the search's steps can be worked by hand.
+sun_direction fixed(star_point sun)
+{
+    return [sun](const sky_time&) { return sun; };
+}
+
 TEST(SunCrossing, FindsSunsetAndSunrise)
 {
     observer_place london = greenwich();
@@ -210,7 +216,7 @@ TEST(SunCrossing, FindsSunsetAndSunrise)
     } cases[] = {{true, 18 * 60 + 6, 18 * 60 + 17}, {false, 5 * 60 + 58, 6 * 60 + 8}};
     for (const Case& c : cases) {
         shown_time t = noon;
-        ASSERT_TRUE(step_to_sun_crossing(t, london, equinox_sun, 1, c.forward));
+        ASSERT_TRUE(step_to_sun_crossing(t, london, fixed(equinox_sun), 1, c.forward));
         const double minutes = t.hour * 60 + t.minute;
         EXPECT_GE(minutes, c.earliest);
         EXPECT_LE(minutes, c.latest);
@@ -230,7 +236,7 @@ TEST(SunCrossing, PolarDayAndNightLeaveTheTimeUnchanged)
         pole.latitude = latitude;
         for (bool forward : {true, false}) {
             shown_time t{2030, 5, 20, 12, 30.0f};
-            EXPECT_FALSE(step_to_sun_crossing(t, pole, june_sun, 1, forward)) << latitude;
+            EXPECT_FALSE(step_to_sun_crossing(t, pole, fixed(june_sun), 1, forward)) << latitude;
             EXPECT_EQ(t.day, 20);
             EXPECT_EQ(t.hour, 12);
             EXPECT_EQ(t.minute, 30.0f);

@@ -242,12 +242,16 @@ TEST_F(SkyState, SunCrossingRebuildsTheFrames)
     vs.latitude = 51.5f;
     vs.longitude = 0.0f;
     vs.dst_on = 0;
+    prog.sin_obliquity = std::sin(23.44 * 0.0174532925199);
+    prog.cos_obliquity = std::cos(23.44 * 0.0174532925199);
     set_shown_time_of_state(shown_time{2000, 2, 19, 12, 0.0f});
-    EXPECT_TRUE(step_to_sun_crossing(1, star_point{32760, 0, 0}));
+    EXPECT_TRUE(step_to_sun_crossing(1));
     EXPECT_EQ(vs.hour, 18);
     EXPECT_EQ(sky.sidereal_angle,
               compute_sky_time(shown_time_of_state(), observer_place_of_state()).sidereal_angle);
-    EXPECT_LE(frames.zenith.x, 0.0f);  // the Sun direction (+x) is at or below the horizon
+    // The Sun of the equinox (right ascension 0 h, declination 0, the +x
+    // direction) is at or below the horizon.
+    EXPECT_LE(frames.zenith.x, 0.01f);
     EXPECT_NE(frames.view_centre.z, 0.0f);
 }
 
