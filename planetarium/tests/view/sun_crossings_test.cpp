@@ -2,10 +2,10 @@
 // sunsets worked out independently: every press lands within one step
 // after the real crossing, and where the Sun does not cross in a day
 // (polar day and night) the clock stays where it was.
-#include "planetarium/state/state.h"
 #include "planetarium/sky/sidereal_time.h"
-#include "planetarium/view/sky_state.h"
+#include "planetarium/state/state.h"
 #include "planetarium/tests/support/sun_reference.h"
+#include "planetarium/view/sky_state.h"
 
 #include <gtest/gtest.h>
 
