@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,7 +29,8 @@ std::string status_text(const host_frame& f, int x, int y, int n)
 
 TEST(PointerRuns, ASmoothFlightToAStarEndsWithThePointerAtTheCentre)
 {
-    const predicted_star* star = lone_star_in_view(predict_stars(au_ly, true, 7780, 240, 480, 480));
+    const std::vector<predicted_star> stars = predict_stars(au_ly, true, 7780, 240, 480, 480);
+    const predicted_star* star = lone_star_in_view(stars);
     ASSERT_NE(star, nullptr);
     const std::string on_the_star =
         std::to_string(std::lround(star->x)) + " " + std::to_string(std::lround(star->y));

@@ -20,8 +20,9 @@ std::vector<predicted_star> predict_stars(double viewer_ly, bool form_386, int s
 
 // A bright star seen from 1 au out on the 386 form, clear of the others,
 // the centre, the menu and the status lines, for a pointer to land on; null
-// when there is none.
+// when there is none. The result points into `stars`.
 const predicted_star* lone_star_in_view(const std::vector<predicted_star>& stars);
+const predicted_star* lone_star_in_view(std::vector<predicted_star>&&) = delete;
 
 // A pixel that is not black.
 bool lit(const host_frame& f, int x, int y);
