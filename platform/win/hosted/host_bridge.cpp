@@ -195,7 +195,8 @@ void post_key(WPARAM vk, std::uint8_t scan, bool alt)
 void post_mouse(UINT message)
 {
     const auto& s = win_state();
-    HWND target = win_window_at(s.cursor);
+    // A window that captured the mouse gets it wherever the pointer is.
+    HWND target = win_alive(s.capture) ? s.capture : win_window_at(s.cursor);
     if (!target)
         return;
     const LONG x = s.cursor.x - target->rect.left, y = s.cursor.y - target->rect.top;

@@ -26,6 +26,18 @@ struct win_window {
     bool visible = false;
     bool alive = true;
     bool desktop = false;
+    // Dialogs: the control with the focus and the button held down with the
+    // mouse (indexes into the template's items, -1 none), and whether the
+    // pointer is on the held button now.
+    int focus = -1, held = -1;
+    bool held_inside = false;
+};
+
+// A posted message, with the modifiers held when it was posted (what
+// GetKeyState tells while it is handled).
+struct win_queued {
+    MSG msg;
+    std::uint8_t mods;
 };
 
 struct win_system {
@@ -38,7 +50,9 @@ struct win_system {
     std::vector<std::unique_ptr<win_window>> windows;  // every window ever made
     std::vector<WNDCLASS> classes;
     std::vector<std::string> class_names;  // owned copies of the class names
-    std::deque<MSG> queue;
+    std::deque<win_queued> queue;
+    std::uint8_t message_mods = 0;  // of the message taken last
+    HWND capture = nullptr;         // the window that gets the mouse
     bool quit_posted = false;
     int quit_code = 0;
     HWND active = nullptr;
@@ -68,6 +82,13 @@ std::uint8_t win_level_of(COLORREF color);
 void win_draw_text(int x, int y, const char* text, std::uint8_t level, int max_x);
 int win_text_width(const char* text);
 void win_reset_dcs();  // every common DC back in the cache
+// How a push button is drawn (dialog_buttons.cpp).
+struct win_button_look {
+    bool is_default = false;
+    bool focused = false;
+    bool pressed = false;
+};
+void win_draw_button(const RECT& r, const char* text, const win_button_look& look);
 LRESULT win_dialog_window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Host bridge: takes the host's waiting input into the message queue.

@@ -17,6 +17,7 @@ using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using UINT = unsigned int;
+using SHORT = std::int16_t;
 using LONG = std::int32_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
@@ -163,6 +164,11 @@ LRESULT DispatchMessage(const MSG* msg);
 // Cursor and screen.
 int ShowCursor(BOOL show);
 BOOL GetCursorPos(POINT* out);
+HWND SetCapture(HWND hwnd);
+BOOL ReleaseCapture();
+HWND GetCapture();
+// High bit set while the key is held, as of the message being handled.
+SHORT GetKeyState(int virtual_key);
 int GetSystemMetrics(int index);
 
 // Drawing.

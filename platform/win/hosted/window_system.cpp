@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/host/host.h"
 #include "platform/win/hosted/win_internal.h"
 
 namespace {
@@ -21,7 +22,8 @@ const WNDCLASS* find_class(LPCSTR name)
 void remove_messages_for(HWND hwnd)
 {
     auto& q = g_system.queue;
-    q.erase(std::remove_if(q.begin(), q.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
+    q.erase(std::remove_if(q.begin(), q.end(),
+                           [hwnd](const win_queued& m) { return m.msg.hwnd == hwnd; }),
             q.end());
 }
 
@@ -187,6 +189,8 @@ BOOL DestroyWindow(HWND hwnd)
     hwnd->visible = false;
     if (s.active == hwnd)
         s.active = nullptr;
+    if (s.capture == hwnd)
+        s.capture = nullptr;
     SendMessage(hwnd, WM_DESTROY, 0, 0);
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
     hwnd->alive = false;
@@ -307,7 +311,7 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     if (!win_alive(hwnd))
         return FALSE;
     auto& s = g_system;
-    s.queue.push_back({hwnd, message, wparam, lparam, 0, s.cursor});
+    s.queue.push_back({{hwnd, message, wparam, lparam, 0, s.cursor}, s.mods});
     return TRUE;
 }
 
@@ -330,12 +334,14 @@ BOOL PeekMessage(MSG* out, HWND hwnd, UINT, UINT, UINT remove)
     if (s.queue.empty() && !s.quit_posted && s.hosted)
         win_pull_host_input();
     for (auto it = s.queue.begin(); it != s.queue.end(); ++it) {
-        if (hwnd && it->hwnd != hwnd)
+        if (hwnd && it->msg.hwnd != hwnd)
             continue;
         if (out)
-            *out = *it;
-        if (remove & PM_REMOVE)
+            *out = it->msg;
+        if (remove & PM_REMOVE) {
+            s.message_mods = it->mods;
             s.queue.erase(it);
+        }
         return TRUE;
     }
     // WM_QUIT comes only once the queue has run dry, as on Windows.
@@ -377,6 +383,31 @@ BOOL GetCursorPos(POINT* out)
         return FALSE;
     *out = g_system.cursor;
     return TRUE;
+}
+
+HWND SetCapture(HWND hwnd)
+{
+    auto& s = g_system;
+    HWND was = s.capture;
+    s.capture = win_alive(hwnd) ? hwnd : nullptr;
+    return was;
+}
+
+BOOL ReleaseCapture()
+{
+    g_system.capture = nullptr;
+    return TRUE;
+}
+
+HWND GetCapture() { return g_system.capture; }
+
+SHORT GetKeyState(int virtual_key)
+{
+    const std::uint8_t m = g_system.message_mods;
+    const bool held = (virtual_key == static_cast<int>(VK_SHIFT) && (m & HOST_MOD_SHIFT)) ||
+                      (virtual_key == static_cast<int>(VK_CONTROL) && (m & HOST_MOD_CTRL)) ||
+                      (virtual_key == static_cast<int>(VK_MENU) && (m & HOST_MOD_ALT));
+    return held ? static_cast<SHORT>(-128) : 0;
 }
 
 int GetSystemMetrics(int index)
