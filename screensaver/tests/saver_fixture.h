@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/tests/scripted_host.h"
 #include "platform/win/hosted/win_hosted.h"
 #include "screensaver/resources.h"
 #include "screensaver/star_sphere.h"
@@ -27,16 +27,8 @@ protected:
     // Starts the headless host with `script` and the desktop on it.
     void start_hosted(const std::string& script, int width = 640, int height = 480)
     {
-        host_options o;
-        o.backend = "headless";
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        o.script = std::string(SUITE_BINARY_DIR) + "/saver_" + name + ".txt";
-        std::ofstream(o.script) << script;
         std::string error;
-        ASSERT_TRUE(host_start(o, error)) << error;
+        ASSERT_TRUE(start_scripted_host("saver", script, error)) << error;
         win_start(width, height);
         win_show_on_host();
         host_set_frame_hook([this](const host_frame& f) { frames.push_back(f); });

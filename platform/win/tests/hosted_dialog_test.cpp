@@ -3,11 +3,11 @@
 // looks sunken and counts only when the mouse comes up on it.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/tests/scripted_host.h"
 #include "platform/win/hosted/win_internal.h"
 #include "platform/win/winapi.h"
 
@@ -54,16 +54,8 @@ protected:
     // The host scripted with `script`, a fresh desktop and the dialog shown.
     void start(const std::string& script)
     {
-        host_options o;
-        o.backend = "headless";
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        o.script = std::string(SUITE_BINARY_DIR) + "/hosted_dialog_" + name + ".txt";
-        std::ofstream(o.script) << script;
         std::string error;
-        ASSERT_TRUE(host_start(o, error)) << error;
+        ASSERT_TRUE(start_scripted_host("hosted_dialog", script, error)) << error;
         win_start(640, 480);
         win_show_on_host();
         module.dialogs = {&three_buttons};
