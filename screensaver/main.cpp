@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     win_show_on_host();
     const int status = WinMain(vesprin_module(), nullptr, cmd_line.data(), SW_SHOWNORMAL);
     win_stop();
-    host_stop();
+    if (!host_stop() && status == 0)
+        return 2;
     return status;
 }

@@ -277,6 +277,7 @@ int startup(int argc, char** argv)
     sync_clock(1);
     capture_settings();
     snapshot_slots[2] = settings_record;
+    remove_stale_slot_temporaries();
     load_settings_file(prog.start_slot);
     load_extra_objects();
     run.stars_shown = star_count_table[vs.star_level];

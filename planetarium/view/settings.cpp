@@ -397,3 +397,10 @@ bool save_settings_file(int slot, std::string* error)
         return write_settings_file(slot_path(slot), settings_record, error);
     return true;
 }
+
+void remove_stale_slot_temporaries()
+{
+    for (int slot = 0; slot <= 9; ++slot)
+        remove_stale_temporaries(slot_path(slot));
+    remove_stale_temporaries(slot_path(SLOT_U));
+}

@@ -63,3 +63,6 @@ int load_settings_file(int slot);  // 0, or -1 when no usable file (nothing chan
 // Writes settings_record to a slot; false (and why in `error`) when the
 // file could not be written. The commands ignore a failure, as DOS did.
 bool save_settings_file(int slot, std::string* error = nullptr);
+// At start: the temporaries a save killed on the way left beside the slots
+// are removed.
+void remove_stale_slot_temporaries();

@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <memory>
 
-#include <png.h>
-
 #include "platform/host/backend.h"
 
 // ---- options -------------------------------------------------------------
@@ -157,6 +155,7 @@ struct host_state {
     // What the break and the broken-pipe signals did before host_start.
     struct sigaction old_actions[4]{};
     bool signals_installed = false;
+    bool screenshot_failed = false;  // one asked for was not written
 };
 
 // The terminal's interrupt, a polite kill and a closed terminal all reach the
@@ -303,7 +302,7 @@ bool host_start(const host_options& options, std::string& error)
     return true;
 }
 
-void host_stop()
+bool host_stop()
 {
     auto& s = state();
     if (s.started && !s.options.screenshot.empty()) {
@@ -311,6 +310,7 @@ void host_stop()
         if (!host_capture(s.options.screenshot, false, error))
             std::fprintf(stderr, "PCHOST_SCREENSHOT: %s\n", error.c_str());
     }
+    const bool shots_written = !s.screenshot_failed;
     restore_signals(s);
     if (s.backend)
         s.backend->stop();
@@ -322,6 +322,7 @@ void host_stop()
     s.scanout = std::move(scanout);
     s.hook = std::move(hook);
     s.sound_hook = std::move(sound_hook);
+    return shots_written;
 }
 
 const host_options& host_config() { return state().options; }
@@ -403,117 +404,12 @@ bool host_capture(const std::string& path, bool fresh, std::string& error)
     auto& s = state();
     if ((fresh || !s.ever_presented) && scan(true))
         show();
-    if (!s.ever_presented) {
+    if (!s.ever_presented)
         error = "nothing was shown, no picture written to " + path;
-        return false;
-    }
-    return host_write_png(s.frame, path, error);
-}
-
-bool host_write_png(const host_frame& frame, const std::string& path, std::string& error)
-{
-    if (frame.width <= 0 || frame.height <= 0 ||
-        frame.pixels.size() !=
-            static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
-        error = "frame has no picture (" + std::to_string(frame.width) + "x" +
-                std::to_string(frame.height) + ")";
-        return false;
-    }
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, nullptr);
-        std::fclose(f);
-        error = "out of memory writing " + path;
-        return false;
-    }
-    png_color colours[256];
-    for (int i = 0; i < 256; ++i) {
-        colours[i].red = static_cast<png_byte>(frame.palette[i] >> 16);
-        colours[i].green = static_cast<png_byte>(frame.palette[i] >> 8);
-        colours[i].blue = static_cast<png_byte>(frame.palette[i]);
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        std::remove(path.c_str());
-        error = "libpng failed writing " + path;
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width),
-                 static_cast<png_uint_32>(frame.height), 8, PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(png, info, colours, 256);
-    png_write_info(png, info);
-    for (int y = 0; y < frame.height; ++y)
-        png_write_row(png, frame.pixels.data() +
-                               static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    if (std::fclose(f) != 0) {
-        std::remove(path.c_str());
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-bool host_read_png(const std::string& path, host_frame& frame, std::string& error)
-{
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        std::fclose(f);
-        error = "out of memory reading " + path;
-        return false;
-    }
-    host_frame out;
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(f);
-        error = path + " is not a readable PNG";
-        return false;
-    }
-    png_init_io(png, f);
-    png_read_info(png, info);
-    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE ||
-        png_get_bit_depth(png, info) != 8 ||
-        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || w == 0 || h == 0 || w > 8192 ||
-        h > 8192) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(f);
-        error = path + " is not an 8-bit palette picture";
-        return false;
-    }
-    png_colorp colours = nullptr;
-    int count = 0;
-    png_get_PLTE(png, info, &colours, &count);
-    for (int i = 0; i < count && i < 256; ++i)
-        out.palette[i] = (std::uint32_t{colours[i].red} << 16) |
-                         (std::uint32_t{colours[i].green} << 8) | colours[i].blue;
-    out.width = static_cast<int>(w);
-    out.height = static_cast<int>(h);
-    out.pixels.resize(static_cast<std::size_t>(w) * h);
-    for (png_uint_32 y = 0; y < h; ++y)
-        png_read_row(png, out.pixels.data() + static_cast<std::size_t>(y) * w, nullptr);
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    frame = std::move(out);
-    return true;
+    else if (host_write_png(s.frame, path, error))
+        return true;
+    s.screenshot_failed = true;
+    return false;
 }
 
 // ---- mouse ----------------------------------------------------------------

@@ -40,7 +40,9 @@ bool host_read_options(host_options& out, std::string& error);
 // Starts the back end the options name (and parses the script). Returns false
 // with a message in `error` when it cannot (bad script line, no display...).
 bool host_start(const host_options& options, std::string& error);
-void host_stop();  // writes PCHOST_SCREENSHOT if asked
+// Writes PCHOST_SCREENSHOT if asked; false when a screenshot asked for (at
+// exit or by the script) was not written, a failure of the run (status 2).
+bool host_stop();
 const host_options& host_config();
 
 // ---- input -------------------------------------------------------------

@@ -201,6 +201,8 @@ int pc_run(int argc, char** argv, int (*program_main)(int, char**))
     the_machine.running = false;
     host_silence();
     lpt_close_all();
-    host_stop();
+    // A screenshot asked for and not written fails a run that went well.
+    if (!host_stop() && code == 0)
+        code = 2;
     return code;
 }

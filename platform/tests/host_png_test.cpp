@@ -2,8 +2,14 @@
 
 #include <png.h>
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/host/host.h"
 
@@ -77,6 +83,69 @@ TEST(HostPng, RefusesWhatItCannotWriteOrRead)
     host_frame f;
     EXPECT_FALSE(host_read_png(junk, f, error));
     EXPECT_FALSE(host_read_png(temp_path("absent.png"), f, error));
+}
+
+}  // namespace
+
+namespace {
+
+// Files of this process may not grow past `bytes` while it lives.
+struct file_size_limit {
+    rlimit old{};
+    void (*old_handler)(int) = nullptr;
+    explicit file_size_limit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old);
+        old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = old;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~file_size_limit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, old_handler);
+    }
+};
+
+host_frame one_pixel()
+{
+    host_frame f;
+    f.width = f.height = 1;
+    f.pixels = {0};
+    return f;
+}
+
+// A screenshot that cannot be written leaves what stood at the path: a
+// device stays a device, a file the user had keeps its bytes, a pipe that
+// nobody reads is refused at once.
+TEST(HostPng, AFailedWriteLeavesWhatStoodThere)
+{
+    std::string error;
+    EXPECT_FALSE(host_write_png(one_pixel(), "/dev/full", error));
+    EXPECT_NE(error.find("No space left"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+
+    const auto dir = std::filesystem::path(temp_path("kept"));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto kept = dir / "shot.png";
+    std::ofstream(kept) << "the user's own";
+    {
+        const file_size_limit full(4);
+        EXPECT_FALSE(host_write_png(one_pixel(), kept.string(), error));
+    }
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    std::ifstream in(kept);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the user's own");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+
+    const auto fifo = dir / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(host_write_png(one_pixel(), fifo.string(), error));
+    EXPECT_NE(error.find("nothing reads it"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ int main()
         }
         host_idle();
     }
-    host_stop();
+    if (!host_stop() && status == 0)
+        status = 2;
     return status;
 }
