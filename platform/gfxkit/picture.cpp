@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <vector>
 
 #include "platform/gfxkit/gfxkit.h"
@@ -25,6 +26,20 @@ using namespace pc;
 // Larger pictures are refused rather than decoded: the largest mode is
 // 1024x768 and the decoder would allocate whatever the header asks for.
 constexpr int max_side = 2048;
+
+// The most of a file a picture can use. PCX: every decoded byte costs at
+// worst two (a count and the value), then the 256-colour palette. GIF: the
+// tables, then at worst two 12-bit codes a pixel in blocks of 255 bytes,
+// and room for extension blocks. A larger file is no picture.
+constexpr std::size_t pcx_header_bytes = 128, pcx_palette_bytes = 769;
+constexpr std::size_t pcx_bytes_for(std::size_t decoded)
+{
+    return pcx_header_bytes + 2 * decoded + pcx_palette_bytes;
+}
+constexpr std::size_t pcx_max_decoded = std::size_t{max_side + 16} * 4 * max_side;
+constexpr std::size_t pcx_max_file = pcx_bytes_for(pcx_max_decoded);
+constexpr std::size_t gif_max_file =
+    13 + 2 * 768 + 10 + std::size_t{3} * max_side * max_side / 255 * 256 + 65536;
 
 int le16(const std::uint8_t* p) { return p[0] | p[1] << 8; }
 
@@ -160,25 +175,49 @@ void draw_surface(SDL_Surface* surface)
     pc::display_changed();
 }
 
-bool read_file(const char* path, std::vector<std::uint8_t>& data)
+// Reads at most `limit` more bytes of `f` onto `data`.
+void read_up_to(std::FILE* f, std::size_t limit, std::vector<std::uint8_t>& data)
 {
-    std::FILE* f = path ? std::fopen(path, "rb") : nullptr;
-    if (!f)
-        return false;
     std::uint8_t chunk[65536];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+    while (limit > 0) {
+        const std::size_t n = std::fread(chunk, 1, std::min(limit, sizeof chunk), f);
+        if (n == 0)
+            break;
         data.insert(data.end(), chunk, chunk + n);
-    std::fclose(f);
-    return true;
+        limit -= n;
+    }
+}
+
+// The header first, then no more of the file than the picture it promises
+// can use: a huge or sparse file costs only what a picture would.
+int read_picture(gfx_picture_kind kind, std::FILE* f, std::vector<std::uint8_t>& data)
+{
+    const bool pcx = kind == gfx_picture_kind::pcx;
+    struct stat st {};
+    if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uintmax_t>(st.st_size) > (pcx ? pcx_max_file : gif_max_file))
+        return 2;
+    if (!pcx) {
+        read_up_to(f, gif_max_file, data);
+        return 0;
+    }
+    read_up_to(f, pcx_header_bytes, data);
+    std::size_t decoded = 0;
+    if (!check_pcx(data.data(), data.size(), decoded))
+        return 2;
+    read_up_to(f, pcx_bytes_for(decoded) - pcx_header_bytes, data);
+    return 0;
 }
 
 int show_file(gfx_picture_kind kind, const char* path)
 {
-    std::vector<std::uint8_t> data;
-    if (!read_file(path, data))
+    std::FILE* f = path ? std::fopen(path, "rb") : nullptr;
+    if (!f)
         return 1;
-    return gfx_show_picture(kind, data.data(), data.size());
+    std::vector<std::uint8_t> data;
+    const int status = read_picture(kind, f, data);
+    std::fclose(f);
+    return status != 0 ? status : gfx_show_picture(kind, data.data(), data.size());
 }
 
 }  // namespace

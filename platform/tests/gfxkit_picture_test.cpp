@@ -2,6 +2,7 @@
 // decoder confirmed, damaged variants of them, and the header reader.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -163,6 +164,40 @@ TEST_F(Pictures, FilesAndTheHeaderReader)
     EXPECT_EQ(gfx_show_pcx(path.c_str(), 0), 0);
     EXPECT_EQ(gfx_show_gif(path.c_str(), 0), 2);
     EXPECT_EQ(gfx_show_gif("no-such-file.gif", 0), 1);
+}
+
+// A file is read header first and no further than its picture can use; a
+// file larger than any picture the kit shows can use is no picture, however
+// well its header reads (files sparse past their picture). The largest PCX:
+// 128 header bytes, lines of 2048 + 16 bytes in 4 planes, 2048 of them, each
+// byte at worst two in the file, then 769 of palette: 33 817 473 bytes.
+TEST_F(Pictures, FilesLargerThanAnyPictureCanUseAreNoPicture)
+{
+    const struct {
+        bool pcx;
+        std::uintmax_t size;  // 0: the picture's own
+        int status;
+    } cases[] = {
+        {true, 0, 0},        {true, 1u << 20, 0}, {true, 33817473, 0},  {true, 33817474, 2},
+        {true, 1u << 30, 2}, {false, 0, 0},       {false, 1u << 20, 0}, {false, 1u << 30, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pcx) + " " + std::to_string(c.size));
+        const std::string path = temp_path("sparse");
+        const bytes picture = c.pcx ? small_pcx() : small_gif;
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(picture.data()),
+                   static_cast<std::streamsize>(picture.size()));
+        if (c.size)
+            std::filesystem::resize_file(path, c.size);
+        gfx_set_mode(19);
+        EXPECT_EQ(c.pcx ? gfx_show_pcx(path.c_str(), 0) : gfx_show_gif(path.c_str(), 0), c.status);
+        if (c.status == 0) {  // pixel (1, 2) as the picture has it
+            const host_frame f = scan();
+            EXPECT_EQ(rgb_at(f, 1, 2), c.pcx ? dac(64, 191, 192) : 0x0000FFu);
+        }
+        std::filesystem::remove(path);
+    }
 }
 
 }  // namespace
