@@ -150,10 +150,11 @@ struct machine {
     std::uint32_t pool_paragraphs = 0, used_paragraphs = 0;
     std::map<std::uint8_t*, far_block> far_blocks;
     std::array<std::function<void(std::uint8_t)>, 2> lpt_sinks;
-    std::array<std::FILE*, 2> lpt_files{};
-    std::array<bool, 2> lpt_failed{};
-    long long clock_base_ms = 0;  // local wall time at reset, ms since the epoch
-    bool running = false;         // inside pc_run
+    std::array<int, 2> lpt_fds{-1, -1};                   // the printer outputs, opened at need
+    std::array<std::vector<std::uint8_t>, 2> lpt_queued;  // bytes not yet written
+    std::array<std::uint8_t, 2> lpt_failed{};  // status of a failed write, for the next byte
+    long long clock_base_ms = 0;               // local wall time at reset, ms since the epoch
+    bool running = false;                      // inside pc_run
 };
 
 machine& the();

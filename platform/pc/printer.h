@@ -1,6 +1,8 @@
 // Printer BIOS (interrupt 17h) on LPT1 and LPT2. Each port's bytes go to a
 // sink: by default appended to the file PCHOST_LPT1 / PCHOST_LPT2 names
-// (opened at the first byte).
+// (opened at the first byte). The output is never waited on for long: a pipe
+// nobody reads fails at once, one whose reader takes nothing for a second
+// times out, one whose reader went away is an I/O error.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 
 enum : std::uint8_t {
     LPT_STATUS_OK = 0x90,        // selected, not busy
+    LPT_STATUS_TIME_OUT = 0x01,  // the output took nothing for a while
     LPT_STATUS_IO_ERROR = 0x08,  // the file could not be written
 };
 

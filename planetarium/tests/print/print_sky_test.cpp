@@ -26,13 +26,22 @@
 #include "platform/pc/printer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -303,6 +312,98 @@ TEST_F(print_run, AnOutputThatCannotBeWrittenEndsWithANoticeAndTheProgramGoesOn)
     EXPECT_FLOAT_EQ(vs.zoom, 11.25f) << "z after the print";
     EXPECT_EQ(run.printer_type, 0);
     EXPECT_TRUE(fs::exists(dir / "HALVORIN.CFU")) << "the quit's slot U";
+}
+
+// A pipe's reading end for a print test: held open without reading (a
+// stalled reader), or never opened (no reader). A print that would block for
+// ever is freed after a while by draining the pipe, so such a test fails
+// rather than hangs.
+class fifo_reader {
+public:
+    fifo_reader(const fs::path& fifo, bool hold) : fifo_(fifo)
+    {
+        mkfifo(fifo.c_str(), 0600);
+        if (hold)
+            fd_ = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        rescue_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            if (done_cv_.wait_for(lock, std::chrono::seconds(30), [this] { return done_; }))
+                return;
+            if (fd_ < 0)
+                fd_ = open(fifo_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            char buffer[4096];
+            while (!done_) {
+                lock.unlock();
+                while (read(fd_, buffer, sizeof buffer) > 0) {
+                }
+                lock.lock();
+                done_cv_.wait_for(lock, std::chrono::milliseconds(10), [this] { return done_; });
+            }
+        });
+    }
+    ~fifo_reader()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        done_cv_.notify_all();
+        rescue_.join();
+        if (fd_ >= 0)
+            close(fd_);
+    }
+
+private:
+    fs::path fifo_;
+    int fd_ = -1;
+    std::mutex mutex_;
+    std::condition_variable done_cv_;
+    bool done_ = false;
+    std::thread rescue_;
+};
+
+// Printer outputs that do not take the bytes: a pipe nobody reads, one whose
+// reader takes nothing (the colour print is larger than a pipe holds), a full
+// device. Each print stops with the notice and the program goes on at once.
+TEST_F(print_run, AnOutputThatTakesNothingFailsThePrintAndTheProgramGoesOn)
+{
+    const struct {
+        const char* what;
+        const char* key;
+        std::string path;
+        bool reader;
+    } cases[] = {
+        {"no reader", "1", (dir / "lpt.fifo").string(), false},
+        {"stalled reader", "5", (dir / "lpt.fifo").string(), true},
+        {"full device", "5", "/dev/full", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setenv("PCHOST_LPT1", c.path.c_str(), 1);
+        const auto started = std::chrono::steady_clock::now();
+        {
+            std::optional<fifo_reader> reader;
+            if (c.path != "/dev/full")
+                reader.emplace(c.path, c.reader);
+            run_script("v", "vga",
+                       std::string("12000 key p\n12500 key ") + c.key +
+                           "\n"
+                           "60000 screenshot notice.png\n"
+                           "61000 key z\n"
+                           "70000 key q\n");
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+        host_frame shot;
+        std::string error;
+        ASSERT_TRUE(host_read_png((dir / "notice.png").string(), shot, error)) << error;
+        EXPECT_EQ(screen_text(shot, 320 - 88, 456 + 8, 20), "Cannot Write To LPT1");
+        EXPECT_EQ(screen_text(shot, 320 - 88, 456 + 16, 16), "Printing Stopped");
+        EXPECT_FLOAT_EQ(vs.zoom, 11.25f) << "z after the print";
+        EXPECT_TRUE(fs::exists(dir / "HALVORIN.CFU")) << "the quit's slot U";
+        fs::remove(dir / "lpt.fifo");
+        fs::remove(dir / "HALVORIN.CFU");
+        fs::remove(dir / "notice.png");
+    }
 }
 
 // In-process passes of the main loop, for the state around a print.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -254,6 +255,23 @@ TEST_F(pictures_run, CutAndDamagedFilesLeaveTheProgramRunning)
     }
     EXPECT_TRUE(small);
     EXPECT_TRUE(middle);
+    EXPECT_EQ(last.width, 800);
+    EXPECT_TRUE(slot_u_written());
+}
+
+// A file far larger than any picture can use (sparse here), with a sound
+// header: no picture, as for a damaged file, read no further than a picture
+// would be; the program goes on.
+TEST_F(pictures_run, AHugeFileIsNoPicture)
+{
+    write(dir / "M42.pcx", pcx(300, 180, true, marked(0)));
+    std::filesystem::resize_file(dir / "M42.pcx", std::uintmax_t{1} << 30);
+    const std::string after = std::to_string(CLICK_MS + 2000) + " key space\n" +
+                              std::to_string(CLICK_MS + 5000) + " key q\n";
+    const auto started = std::chrono::steady_clock::now();
+    const host_frame last = run(sky_with_messier(3), script("left", after));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(picture_frame(0), nullptr);
     EXPECT_EQ(last.width, 800);
     EXPECT_TRUE(slot_u_written());
 }
