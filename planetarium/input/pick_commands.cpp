@@ -40,6 +40,22 @@ void place_body(int body)
     compute_body_with_its_prerequisites(body);
 }
 
+// A body moves on while the clock is moved to bring it above the horizon:
+// its place at the new time is computed and aimed at again, until it is
+// up there (each aim moves the clock on by whole hours when needed).
+std::int16_t aim_at_body(int body)
+{
+    std::int16_t result = aim_view(solar.kept.points[body], 1);
+    for (int tries = 0; result == 2 && tries < 24; ++tries) {
+        compute_body_with_its_prerequisites(body);
+        const std::int16_t again = aim_view(solar.kept.points[body], 1);
+        if (again == 0)
+            break;
+        result = again;
+    }
+    return result;
+}
+
 void show_ngc_marks()
 {
     vs.messier_level = 4;
@@ -140,12 +156,14 @@ void lock_on_object(int code)
 void centre_on_object(int code)
 {
     show_message(disp.screen_centre_x - 88, disp.bottom_text_y + 16, "Searching for Object", 22);
-    star_point target;
     if (is_body(code)) {
         if (!vs.planets_on)
             place_body(code);
-        target = solar.kept.points[code];
-    } else if (is_constellation(code)) {
+        pass.aim_result = static_cast<std::uint8_t>(aim_at_body(code));
+        return;
+    }
+    star_point target;
+    if (is_constellation(code)) {
         target = con_label_points[code - FIRST_CONSTELLATION];
         vs.con_labels_on = 1;
     } else if (is_messier(code)) {

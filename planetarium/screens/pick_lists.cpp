@@ -245,6 +245,9 @@ std::int16_t choose_object(const list_input& in)
         bool finished = false;
         while (!finished) {
             int key = read_list_step(in, sums, true);
+            // The prompt names the choices I and L: both cases choose.
+            if (key == 'I' || key == 'L')
+                key = key + ('a' - 'A');
             // Only the bodies, Messier and NGC objects have pictures.
             if (key == 'i' && ((page == 1 && item > 10) || is_star_page(page)))
                 key = key::ENTER;
