@@ -17,7 +17,9 @@ extern const screen_point pointer_limits[5];
 std::uint16_t moved_coordinate(std::uint16_t position, std::int16_t delta, std::uint16_t largest);
 
 void reset_mouse();
-// No clamping and no driver call: the clamp applies at the next motion read.
+// Puts the pointer at (x, y), unclamped (the clamp applies at the next
+// motion read), and with a driver tells it too, so the host's pointer stays
+// on the cross.
 void set_mouse_position(std::uint16_t x, std::uint16_t y);
 // Without a driver the position stays; with one the motion is read first.
 screen_point read_mouse_position();
