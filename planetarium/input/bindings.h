@@ -17,9 +17,18 @@ struct range_binding {
 struct command_binding {
     std::int16_t key;
     void (*run)(int key);
-    // Opens a modal screen: TURBO runs it once and ends.
+    // Opens a modal screen: TURBO repeating it runs it once and ends.
     bool modal = false;
 };
+
+// A command that opens a modal screen ends TURBO when TURBO is repeating
+// that command (its key, or Ditto of it, is the TURBO key), which would open
+// it again at every pass; TURBO of another key goes on after it.
+inline void end_turbo_repeating(int key)
+{
+    if (key == vs.turbo_key || dispatch.turbo_key_pass)
+        vs.turbo_on = 0;
+}
 
 // Switches a flag: 1 - flag.
 template <typename T>

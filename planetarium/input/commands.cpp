@@ -843,7 +843,7 @@ void run_command_binding(const command_binding& b, int key)
 {
     b.run(key);
     if (b.modal)
-        turbo_off();
+        end_turbo_repeating(key);
 }
 
 int slot_of_load_key(int key)

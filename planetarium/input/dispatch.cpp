@@ -51,6 +51,7 @@ int key_of_pass()
 void run_command_key(int key)
 {
     pass.redraw_wanted = 1;
+    dispatch.turbo_key_pass = key == vs.turbo_key;
     if (key == key::DITTO || key == key::DITTO_APOSTROPHE)
         key = vs.last_key;
     else

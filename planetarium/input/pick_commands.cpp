@@ -89,10 +89,10 @@ void location_changed(int index)
 }
 
 // l: the chooser opens; Esc there keeps the place. Like every command
-// that opens a modal screen it also ends TURBO.
+// that opens a modal screen it ends TURBO when TURBO repeats it.
 void choose_place()
 {
-    vs.turbo_on = 0;
+    end_turbo_repeating('l');
     time_place();
     vs.previous_location = static_cast<std::int16_t>(vs.location_index);
     const std::int16_t n = choose_location(pick_list_input);

@@ -302,6 +302,7 @@ struct dispatch_state {
     std::uint8_t no_second_command = 0;     // no other command ran
     std::int16_t click_x = 0, click_y = 0;  // click position, bitmap coordinates
     std::uint8_t image_wanted = 0;          // the object finder's choice was I (pictures)
+    std::uint8_t turbo_key_pass = 0;        // the pass's key (before Ditto) is turbo_key
 };
 extern dispatch_state dispatch;
 

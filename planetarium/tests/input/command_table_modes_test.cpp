@@ -91,10 +91,20 @@ const row mode_rows[] = {
      NONE,
      true,
      true},
-    {"Enter: the value form, answered with nothing",
+    {"Enter: the value form, answered with nothing; TURBO of another key goes on",
+     {key::ENTER},
+     no_change,
+     {},
+     NONE,
+     true,
+     true,
+     2,
+     {},
+     empty_form},
+    {"Enter repeated by TURBO: the form once, then TURBO ends",
      {key::ENTER},
      turbo_ends,
-     {},
+     [] { vs.turbo_key = key::ENTER; },
      NONE,
      true,
      true,
@@ -190,11 +200,9 @@ const row mode_rows[] = {
          EXPECT_FALSE(lock_set());
          EXPECT_EQ(pass.quit_flag, 0);
      }},
-    {"f then Esc: automatic time stops, TURBO ends",
+    {"f then Esc: automatic time stops; TURBO of another key goes on",
      {'f'},
-     [](vstate& e, const vstate&) {
-         e.auto_on = e.real_time_on = e.sidereal_step_on = 0, e.turbo_on = 0;
-     },
+     [](vstate& e, const vstate&) { e.auto_on = e.real_time_on = e.sidereal_step_on = 0; },
      [] { vs.auto_on = vs.real_time_on = 1; },
      NONE,
      true,
@@ -202,10 +210,37 @@ const row mode_rows[] = {
      2,
      [] { EXPECT_EQ(pass.aim_result, 0); },
      "0 key esc\n"},
+    {"f repeated by TURBO: the finder once, then TURBO ends",
+     {'f'},
+     [](vstate& e, const vstate&) {
+         e.auto_on = e.real_time_on = e.sidereal_step_on = 0, e.turbo_on = 0;
+     },
+     [] { vs.turbo_key = 'f'; },
+     NONE,
+     true,
+     false,
+     2,
+     {},
+     "0 key esc\n"},
+    {"Ditto repeated by TURBO after f: the finder once, then TURBO ends",
+     {'"'},
+     [](vstate& e, const vstate&) {
+         e.auto_on = e.real_time_on = e.sidereal_step_on = 0, e.turbo_on = 0, e.last_key = 'f';
+     },
+     [] {
+         vs.turbo_key = '"';
+         vs.last_key = 'f';
+     },
+     NONE,
+     true,
+     false,
+     2,
+     {},
+     "0 key esc\n"},
     {"f, Sirius: the clock moves on until it is up, the view turns to it, its name is shown",
      {'f'},
      [](vstate& e, const vstate& a) {
-         e.turbo_on = 0, e.object_page = 4;
+         e.object_page = 4;
          e.direction = a.direction, e.elevation = a.elevation;
          e.year = a.year, e.month = a.month, e.day = a.day, e.hour = a.hour, e.minute = a.minute;
      },
@@ -229,9 +264,7 @@ const row mode_rows[] = {
      "0 key pgdn\n10 key pgdn\n20 key enter\n"},
     {"f, L on Mars: the view is locked on it",
      {'f'},
-     [](vstate& e, const vstate&) {
-         e.turbo_on = 0, e.object_item = 4, e.lock_wanted = 1, e.locked_body = 4;
-     },
+     [](vstate& e, const vstate&) { e.object_item = 4, e.lock_wanted = 1, e.locked_body = 4; },
      [] { vs.planets_on = 1; },
      NONE,
      true,
@@ -289,10 +322,18 @@ const row mode_rows[] = {
      false,
      2,
      [] { EXPECT_FALSE(lock_set()); }},
-    {"double clicks on empty sky show no picture; TURBO ends",
+    {"double clicks on empty sky show no picture; TURBO of another key goes on",
      {key::LEFT_DOUBLE, key::RIGHT_DOUBLE},
+     no_change,
+     [] {
+         dispatch.click_x = static_cast<std::int16_t>(disp.window_x + 2);
+         dispatch.click_y = static_cast<std::int16_t>(disp.window_y + 2);
+     }},
+    {"a double click repeated by TURBO ends it",
+     {key::LEFT_DOUBLE},
      turbo_ends,
      [] {
+         vs.turbo_key = key::LEFT_DOUBLE;
          dispatch.click_x = static_cast<std::int16_t>(disp.window_x + 2);
          dispatch.click_y = static_cast<std::int16_t>(disp.window_y + 2);
      }},
@@ -327,7 +368,8 @@ std::set<int> keys_of(const std::vector<std::span<const row>>& tables)
     for (std::span<const row> rows : tables)
         for (const row& r : rows)
             for (int key : r.keys)
-                if (key < '0' || key > '9')
+                // The digits and Ditto are the dispatcher's, before the tables.
+                if ((key < '0' || key > '9') && key != key::DITTO)
                     out.insert(key);
     return out;
 }

@@ -183,10 +183,20 @@ const row range_rows[] = {
      true},
     {"End u, U", {'u', 'U'}, [](vstate& e, const vstate&) { e.year = 30000; }, {}, END, true, true},
     {"U", {'U'}, [](vstate& e, const vstate&) { e.year = 1000; }, {}, NONE, true, true},
-    {"l then Esc keeps the place; TURBO ends",
+    {"l then Esc keeps the place; TURBO of another key goes on",
+     {'l'},
+     [](vstate& e, const vstate&) { e.previous_location = BASE_PLACE; },
+     {},
+     NONE,
+     true,
+     true,
+     2,
+     {},
+     "0 key esc\n"},
+    {"l repeated by TURBO: the chooser once, then TURBO ends",
      {'l'},
      [](vstate& e, const vstate&) { e.previous_location = BASE_PLACE, e.turbo_on = 0; },
-     {},
+     [] { vs.turbo_key = 'l'; },
      NONE,
      true,
      true,
@@ -196,7 +206,7 @@ const row range_rows[] = {
     {"l then Enter: the place of the item kept",
      {'l'},
      [](vstate& e, const vstate&) {
-         e.previous_location = BASE_PLACE, e.turbo_on = 0;
+         e.previous_location = BASE_PLACE;
          at_place(e, 3);
      },
      [] { vs.location_item = 3; },

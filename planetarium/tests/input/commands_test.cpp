@@ -346,14 +346,19 @@ TEST(Commands, TurboRunsAModalCommandOnceAndEnds)
 {
     fresh();
     static int runs = 0;
-    const command_binding modal{'p', [](int) { ++runs; }, true};
+    const command_binding modal{'q', [](int) { ++runs; }, true};
     const command_binding plain{'x', [](int) { ++runs; }};
     vs.turbo_on = 1;
+    vs.turbo_key = 'x';
     run_command_binding(plain, 'x');
     EXPECT_EQ(vs.turbo_on, 1);
-    run_command_binding(modal, 'p');
+    // Typed while TURBO repeats another key: TURBO goes on after it.
+    run_command_binding(modal, 'q');
+    EXPECT_EQ(vs.turbo_on, 1);
+    vs.turbo_key = 'q';
+    run_command_binding(modal, 'q');
     EXPECT_EQ(vs.turbo_on, 0);
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(runs, 3);
 }
 
 TEST(Commands, SlotKeys)
