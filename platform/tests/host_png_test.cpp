@@ -2,16 +2,15 @@
 
 #include <png.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "platform/host/host.h"
+#include "platform/tests/file_size_limit.h"
 
 namespace {
 
@@ -88,25 +87,6 @@ TEST(HostPng, RefusesWhatItCannotWriteOrRead)
 }  // namespace
 
 namespace {
-
-// Files of this process may not grow past `bytes` while it lives.
-struct file_size_limit {
-    rlimit old{};
-    void (*old_handler)(int) = nullptr;
-    explicit file_size_limit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        old_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = old;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~file_size_limit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, old_handler);
-    }
-};
 
 host_frame one_pixel()
 {
