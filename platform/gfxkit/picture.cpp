@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -198,7 +199,11 @@ int read_picture(gfx_picture_kind kind, std::FILE* f, std::vector<std::uint8_t>&
         static_cast<std::uintmax_t>(st.st_size) > (pcx ? pcx_max_file : gif_max_file))
         return 2;
     if (!pcx) {
-        read_up_to(f, gif_max_file, data);
+        read_up_to(f, 3, data);
+        for (std::size_t i = 0; i < 3; ++i)
+            if (i >= data.size() || std::toupper(data[i]) != "GIF"[i])
+                return 2;
+        read_up_to(f, gif_max_file - 3, data);
         return 0;
     }
     read_up_to(f, pcx_header_bytes, data);

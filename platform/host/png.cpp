@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <png.h>
@@ -90,11 +91,20 @@ bool host_write_png(const host_frame& frame, const std::string& path, std::strin
         error = "libpng failed writing " + path;
         return false;
     }
-    struct stat st {};
+    struct stat st {
+    }, link{};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return write_in_place(path, bytes, error);
+    // A link the user made stays: the file it names is replaced.
+    std::string target = path;
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && S_ISREG(st.st_mode)) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
     return host_replace_file(
-        path, [&bytes](int fd) { return host_write_output(fd, bytes.data(), bytes.size()); },
+        target, [&bytes](int fd) { return host_write_output(fd, bytes.data(), bytes.size()); },
         error);
 }
 

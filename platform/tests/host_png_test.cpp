@@ -129,3 +129,27 @@ TEST(HostPng, AFailedWriteLeavesWhatStoodThere)
 }
 
 }  // namespace
+
+namespace {
+
+// A link the user named stays a link; the picture replaces the file it names.
+TEST(HostPng, ALinkStaysAndItsFileIsReplaced)
+{
+    const auto dir = std::filesystem::path(temp_path("linked"));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "real.png") << "old";
+    std::filesystem::create_symlink("real.png", dir / "shot.png");
+    host_frame f;
+    f.width = f.height = 1;
+    f.pixels = {0};
+    std::string error;
+    ASSERT_TRUE(host_write_png(f, (dir / "shot.png").string(), error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "shot.png"));
+    host_frame back;
+    EXPECT_TRUE(host_read_png((dir / "real.png").string(), back, error)) << error;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
