@@ -6,8 +6,8 @@
 #    ends in order (exit 0), every slot whole, no temporary left; SIGKILL
 #    the same, and after the next start no temporary is left;
 #  - screenshots that cannot be written (a full device made for the test, a
-#    missing folder, a pipe nobody reads): exit 2 with the message, and the
-#    device or pipe is still there;
+#    missing folder, a pipe nobody reads, a script's screenshot): exit 2 with
+#    the message, and the device or pipe is still there;
 #  - a script's `text` keeps its trailing blanks.
 # Runs with the release and the sanitized build, as far as they are built.
 set -euo pipefail
@@ -112,6 +112,13 @@ screenshots() {
     grep -q "PCHOST_SCREENSHOT: cannot write $target" "$dir/err.txt" ||
       fail "screenshot to $target: no message: $(cat "$dir/err.txt")"
   done
+  # A script's screenshot that is not written fails the run too.
+  printf '100 screenshot %s\n200 key esc\n' "$dir/missing/s.png" >"$dir/shot.txt"
+  status=0
+  PCHOST_SCRIPT="$dir/shot.txt" timeout 30 "$bin" >/dev/null 2>"$dir/err.txt" || status=$?
+  ((status == 2)) || fail "script screenshot: exit status $status"
+  grep -q "PCHOST_SCRIPT line 1: cannot write $dir/missing/s.png" "$dir/err.txt" ||
+    fail "script screenshot: no message: $(cat "$dir/err.txt")"
   [[ -c "$device" ]] || fail "the full device was removed"
   [[ -p "$dir/fifo" ]] || fail "the pipe was removed"
   unset PCHOST_SCRIPT
