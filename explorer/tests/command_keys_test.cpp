@@ -173,11 +173,11 @@ TEST(CommandKeys, QuitStopsMotionsFirstThenAsksAndNCancels)
             asked_early |= question;
             after_stop.push_back(turned(f.frame.forward, start_forward, start_right));
         }
-        if (f.ms > 800 && f.ms < 1100)
+        if (f.ms >= 800 && f.ms < 1100)
             asked |= question;
         if (f.ms > 1100 && f.ms < 1400)
             cancelled &= !question;
-        if (f.ms > 1400)
+        if (f.ms >= 1400)
             asked_again |= question;
     }
     EXPECT_FALSE(asked_early);  // the first q only stopped the motion

@@ -20,10 +20,6 @@ public:
     // Lets time pass towards `until_ms`; may return early (input arrived,
     // a scripted event is due) so the caller polls again.
     virtual void wait_until(std::uint64_t until_ms) = 0;
-    // An idle poll's pause: short, since one pass of a program may make
-    // several empty polls (keys, then each mouse count) and must still fit
-    // in a frame interval.
-    virtual void idle() = 0;
     virtual void show(const host_frame&) {}
     virtual std::uint8_t modifiers() = 0;
     // The size in pixels the window really has; false without a window.

@@ -151,7 +151,13 @@ struct host_state {
     bool presented = false;       // a frame slot has been used
     bool ever_presented = false;  // a frame has been shown
     std::uint64_t last_present_ms = 0;
-    std::uint64_t last_scan_ms = 0;
+    // Drawn since the last frame shown, and where.
+    bool unshown = false;
+    bool unshown_all = false;
+    std::vector<host_rect> unshown_rects;
+    int drawing_polls = 0;  // idle polls in a row that found the picture drawn
+    int quiet_polls = 0;    // empty idle polls since anything happened
+    bool worked = false;    // host_note_work since the last idle poll
     // What the break and the broken-pipe signals did before host_start.
     struct sigaction old_actions[4]{};
     bool signals_installed = false;
@@ -213,18 +219,56 @@ std::uint64_t frame_interval_ms()
     return (1000u + static_cast<unsigned>(fps) - 1u) / static_cast<unsigned>(fps);
 }
 
+// Empty idle polls that go on at once after anything happened: a pass of a
+// working program makes a few (keys, then each mouse count) and must not
+// sleep in them; a program that only polls has made this many long before a
+// frame interval is over.
+constexpr int free_polls = 16;
+// A program that draws between every two idle polls has no settled moment:
+// after this many it is shown as it stands.
+constexpr int drawing_polls_per_frame = 8;
+
 void collect()
 {
     auto& s = state();
+    const std::size_t before = s.pending.size();
     backend().poll(s.pending);
     if (interrupted) {
         interrupted = 0;
         s.pending.push_back(host_event{host_event_kind::break_key});
     }
+    if (s.pending.size() != before)
+        s.quiet_polls = 0;
 }
 
-// Scans the display out; true when the picture changed (or has to be shown).
-bool scan(bool force)
+// Keeps what a scan changed until the frame is shown: the scans in between
+// each report only their own changes. Past a limit, one box holds them all.
+void add_unshown(const host_frame& f)
+{
+    constexpr std::size_t most_rects = 1024;
+    auto& s = state();
+    if (f.all_changed) {
+        s.unshown_all = true;
+        return;
+    }
+    s.unshown_rects.insert(s.unshown_rects.end(), f.changed.begin(), f.changed.end());
+    if (s.unshown_rects.size() <= most_rects)
+        return;
+    host_rect box = s.unshown_rects.front();
+    for (const host_rect& r : s.unshown_rects) {
+        const int x1 = std::max(box.x + box.width, r.x + r.width);
+        const int y1 = std::max(box.y + box.height, r.y + r.height);
+        box.x = std::min(box.x, r.x);
+        box.y = std::min(box.y, r.y);
+        box.width = x1 - box.x;
+        box.height = y1 - box.y;
+    }
+    s.unshown_rects = {box};
+}
+
+// Scans the display out; true when the program drew since the last scan.
+// What it drew waits in the frame until a frame is shown.
+bool scan()
 {
     auto& s = state();
     if (!s.scanout)
@@ -233,48 +277,60 @@ bool scan(bool force)
     s.frame.all_changed = true;
     s.frame.changed.clear();
     s.scanout(s.frame, dirty);
-    s.last_scan_ms = backend().now_ms();
-    return dirty || force || !s.ever_presented;
+    if (dirty || !s.ever_presented) {
+        add_unshown(s.frame);
+        s.unshown = true;
+    }
+    return dirty;
 }
 
-// A frame that is due but changed nothing uses its slot and reaches the hook
-// (the programs and tests see every frame), but not the window.
+// A frame that changed nothing uses its slot and reaches the hook (the
+// programs and tests see every frame), but not the window.
 void show()
 {
     auto& s = state();
+    s.frame.all_changed = s.unshown_all || !s.ever_presented;
+    s.frame.changed.clear();
+    if (!s.frame.all_changed)
+        s.frame.changed.swap(s.unshown_rects);
     s.last_present_ms = backend().now_ms();
-    if (!s.ever_presented || s.frame.all_changed || !s.frame.changed.empty())
+    if (s.frame.all_changed || !s.frame.changed.empty())
         backend().show(s.frame);
     s.presented = s.ever_presented = true;
+    s.unshown = s.unshown_all = false;
+    s.unshown_rects.clear();
+    s.drawing_polls = 0;
     if (s.hook)
         s.hook(s.frame);
 }
 
-// Waits (or, headless, moves the clock on) until a frame may be shown.
-void wait_for_slot()
+std::uint64_t next_slot_ms()
 {
     auto& s = state();
+    return s.presented ? s.last_present_ms + frame_interval_ms() : 0;
+}
+
+// Waits (or, headless, moves the clock on) until a frame may be shown. The
+// wait is the program's pace, so the empty polls after it are free again.
+void wait_for_slot()
+{
     auto& b = backend();
-    if (!s.presented)
-        return;
-    const std::uint64_t slot = s.last_present_ms + frame_interval_ms();
+    const std::uint64_t slot = next_slot_ms();
     while (b.now_ms() < slot) {
         b.wait_until(slot);
         collect();
     }
+    state().quiet_polls = 0;
 }
 
-// For polls inside long work: show a changed picture at the frame rate,
-// looking at most once a frame interval.
-void present_if_due()
+// A short sleep of a program that only polls: until the next frame boundary
+// or input.
+void sleep_a_little()
 {
-    auto& s = state();
-    const std::uint64_t now = backend().now_ms();
-    const std::uint64_t looked = std::max(s.last_present_ms, s.last_scan_ms);
-    if (s.presented && now < looked + frame_interval_ms())
-        return;
-    if (scan(false))
-        show();
+    auto& b = backend();
+    const std::uint64_t interval = frame_interval_ms();
+    b.wait_until((b.now_ms() / interval + 1) * interval);
+    state().quiet_polls = 0;
 }
 
 }  // namespace
@@ -333,41 +389,66 @@ std::vector<host_event> host_pump()
 {
     auto& s = state();
     collect();
-    present_if_due();
     std::vector<host_event> out;
     out.swap(s.pending);
     return out;
 }
 
-// The pace of the programs: a pass that changed the picture ends in an idle
-// poll, which shows it no sooner than a frame interval after the last one, so
-// the next pass starts only then. With nothing changed the poll just sleeps a
-// little. Every idle poll asks, so the first change after a quiet spell is
-// paced like the rest (an unchanged display is cheap for the machine to say).
+// The pace of the programs. A frame is shown where the program is waiting:
+// at an idle poll with nothing drawn since the poll before (the pass that
+// drew is complete), no sooner than a frame interval after the last one,
+// which paces the program; at a delay; or where it asks (host_present). An
+// idle poll that finds the picture drawn since the last one goes straight
+// on: the program is still at work and the picture may be half made. With
+// nothing drawn, nothing shown and no other work, the poll sleeps a little
+// once the free polls are used, so a still screen costs no CPU.
 void host_idle()
 {
-    if (scan(false)) {
+    auto& s = state();
+    const bool drew = scan();
+    if (drew)
+        s.quiet_polls = 0;
+    if (drew && ++s.drawing_polls < drawing_polls_per_frame) {
+        collect();
+        return;
+    }
+    if (s.unshown) {
         wait_for_slot();
         show();
-    } else {
-        backend().idle();
+    } else if (s.worked) {
+        s.quiet_polls = 0;
+    } else if (++s.quiet_polls > free_polls) {
+        sleep_a_little();
     }
+    s.drawing_polls = 0;
+    s.worked = false;
     collect();
 }
+
+void host_note_work() { state().worked = true; }
 
 std::uint8_t host_modifiers() { return backend().modifiers(); }
 
 std::uint64_t host_now_ms() { return backend().now_ms(); }
 
+// The program waits, so what it drew is complete: shown at its slot within
+// the delay, which it does not lengthen.
 void host_delay_ms(std::uint32_t ms)
 {
+    auto& s = state();
     auto& b = backend();
     const std::uint64_t end = b.now_ms() + ms;
-    while (b.now_ms() < end) {
-        b.wait_until(end);
+    scan();
+    for (;;) {
+        if (s.unshown && b.now_ms() >= next_slot_ms())
+            show();
+        if (b.now_ms() >= end)
+            break;
+        b.wait_until(s.unshown ? std::min(end, std::max(next_slot_ms(), b.now_ms())) : end);
         collect();
-        present_if_due();
     }
+    s.quiet_polls = 0;
+    s.drawing_polls = 0;
     collect();
 }
 
@@ -379,11 +460,13 @@ void host_present()
 {
     auto& s = state();
     wait_for_slot();
-    if (scan(false)) {
+    scan();
+    if (s.unshown) {
         show();
     } else {  // unchanged: the slot is used all the same, so the pace holds
         s.last_present_ms = backend().now_ms();
         s.presented = true;
+        s.drawing_polls = 0;
     }
 }
 
@@ -402,8 +485,11 @@ const host_frame& host_last_frame() { return state().frame; }
 bool host_capture(const std::string& path, bool fresh, std::string& error)
 {
     auto& s = state();
-    if ((fresh || !s.ever_presented) && scan(true))
-        show();
+    if (fresh || !s.ever_presented) {
+        scan();
+        if (s.unshown || !s.ever_presented)
+            show();
+    }
     if (!s.ever_presented)
         error = "nothing was shown, no picture written to " + path;
     else if (host_write_png(s.frame, path, error))

@@ -75,9 +75,9 @@ struct host_event {
 };
 
 // Takes every waiting host event (for the headless back end: the scripted
-// events due by its clock), presents a changed picture if a frame is due, and
-// returns the events in order. Every keyboard or mouse poll and every delay of
-// the emulated PC goes through here.
+// events due by its clock) and returns them in order. Every keyboard or mouse
+// poll and every delay of the emulated PC goes through here. It never shows a
+// frame: a poll in the middle of drawing would show the picture half made.
 std::vector<host_event> host_pump();
 
 // The emulated mouse driver put its pointer at frame pixel (x, y) (a reset,
@@ -91,19 +91,28 @@ void host_warp_mouse(int x, int y);
 // edges, the desktop's pointer held in it).
 void host_take_mouse();
 
-// An idle poll: nothing happened. A changed picture is shown here, no sooner
-// than 1/fps after the previous frame (that paces the programs); with nothing
-// changed the host sleeps a little (sdl) or moves the virtual clock on
-// (headless), so an unchanged screen costs no CPU.
+// An idle poll: the program found no input. A picture drawn before the poll
+// before this one, and nothing since, is whole: it is shown here, no sooner
+// than 1/fps after the previous frame (that wait paces the programs). A poll
+// that finds the picture still being drawn goes straight on. Many empty polls
+// in a row with nothing drawn, shown or done sleep a little (sdl) or move the
+// virtual clock on (headless) until the next frame boundary, so an unchanged
+// screen costs no CPU.
 void host_idle();
+
+// The program did work the picture does not show (printer output): its next
+// idle poll does not sleep.
+void host_note_work();
 
 // Modifiers held now.
 std::uint8_t host_modifiers();
 
 // ---- time --------------------------------------------------------------
 
-std::uint64_t host_now_ms();           // since start; virtual in headless mode
-void host_delay_ms(std::uint32_t ms);  // pumps events while it waits
+std::uint64_t host_now_ms();  // since start; virtual in headless mode
+// Pumps events while it waits, and shows what was drawn before it at its
+// frame slot, so a delay takes just the time it asks for.
+void host_delay_ms(std::uint32_t ms);
 
 // ---- display -----------------------------------------------------------
 
@@ -124,7 +133,7 @@ struct host_frame {
 };
 
 // The emulated machine registers how the current display is scanned out.
-// The host calls it at idle polls and when a frame is due; it sets `dirty` to
+// The host calls it at idle polls, delays and presents; it sets `dirty` to
 // say whether the program drew since the last call (a frame is due, which
 // paces the program). Before each call the host marks the whole frame
 // changed; a scan-out that knows better narrows that down, and may leave

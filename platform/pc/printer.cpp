@@ -70,6 +70,7 @@ std::uint8_t lpt_print_char(std::uint16_t port, std::uint8_t byte)
 {
     if (port > 1)
         return LPT_STATUS_TIME_OUT;
+    host_note_work();  // a print runs at the pace it is written, not the frame rate
     machine& m = the();
     if (m.lpt_sinks[port]) {
         m.lpt_sinks[port](byte);

@@ -180,10 +180,9 @@ TEST_F(pictures_run, ADoubleClickShowsEachPictureInItsModeThenTheSkyAsItWas)
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->frame.width, 800);
     EXPECT_EQ(third->frame.height, 600);
-    // 200 polls 50 ms apart; the headless clock also moves a little at each
-    // empty poll of the keyboard and the mouse.
+    // 200 polls 50 ms apart: 10 s, the next picture shown within a frame.
     EXPECT_GE(third->ms - second->ms, 10000u);
-    EXPECT_LE(third->ms - second->ms, 15000u);
+    EXPECT_LE(third->ms - second->ms, 10000u + 50u);
     EXPECT_EQ(picture_frame(3), nullptr);
     EXPECT_EQ(tones_after_click(), 0);
 

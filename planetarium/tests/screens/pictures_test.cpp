@@ -383,7 +383,7 @@ TEST_F(picture_request, EachPictureWaitsTenSecondsForTheUser)
     EXPECT_EQ(seen.size(), 2u);
     const std::uint64_t took = host_now_ms() - start;
     EXPECT_GE(took, 2 * 200 * 50u);
-    EXPECT_LT(took, 2 * 200 * 50u + 1000u);
+    EXPECT_LE(took, 2 * 200 * 50u + 2 * 50u);  // and each picture's frame
 }
 
 TEST_F(picture_request, LargeModesOnlyWhenAskedForOrOnTheRightChipset)

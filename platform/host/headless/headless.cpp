@@ -12,7 +12,6 @@ namespace {
 
 // With the script done, the program gets this long before the host closes it.
 constexpr std::uint64_t end_of_run_ms = 10 * 60 * 1000;
-constexpr std::uint64_t idle_step_ms = 5;
 
 // The whole file; false with errno set when it cannot be opened or read (a
 // folder opens but does not read).
@@ -80,8 +79,6 @@ public:
         if (to > now_)
             now_ = to;
     }
-
-    void idle() override { now_ += idle_step_ms; }
 
     std::uint8_t modifiers() override { return mods_; }
 

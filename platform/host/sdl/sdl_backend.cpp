@@ -229,26 +229,9 @@ public:
         std::uint64_t now = now_ms();
         if (until_ms <= now)
             return;
-        // Wakes early on input so the caller can take it, and at least once a
-        // frame interval, so a picture drawn before a long delay is shown.
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(until_ms - now, frame_ms())));
-        free_polls_ = polls_per_wake;
-    }
-
-    // A pass of a program makes several empty polls (keys, then each mouse
-    // count): the first few after a wake-up go on at once, then the poll
-    // sleeps until the next frame slot or input. A quiet program so runs about
-    // a pass a frame and wakes only then; a drawing one waits for its frame
-    // slot anyway, so its pace is as before.
-    void idle() override
-    {
-        if (free_polls_ > 0) {
-            --free_polls_;
-            return;
-        }
-        const std::uint64_t now = now_ms(), interval = frame_ms();
-        SDL_WaitEventTimeout(nullptr, static_cast<int>((now / interval + 1) * interval - now));
-        free_polls_ = polls_per_wake;
+        // Wakes early on input so the caller can take it.
+        SDL_WaitEventTimeout(nullptr,
+                             static_cast<int>(std::min<std::uint64_t>(until_ms - now, 1000)));
     }
 
     void show(const host_frame& frame) override
@@ -294,13 +277,6 @@ public:
     void silence() override { frequency_.store(0); }
 
 private:
-    static constexpr int polls_per_wake = 8;
-
-    std::uint64_t frame_ms() const
-    {
-        return 1000u / static_cast<unsigned>(std::max(1, options_.fps));
-    }
-
     // The integer scale that fits the desktop, unless the options fix one.
     int window_scale(int w, int h)
     {
@@ -466,7 +442,6 @@ private:
     std::uint64_t start_ticks_ = 0;
     std::uint8_t mods_ = 0;
     SDL_Keymod sdl_mods_ = KMOD_NONE;
-    int free_polls_ = polls_per_wake;  // empty polls left before the next sleep
     std::string title_ = "PC";
     window_mouse mouse_{{
         [this] { return focused(); },
