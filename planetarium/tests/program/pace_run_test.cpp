@@ -3,7 +3,7 @@
 // step once a frame, every frame shows a whole pass with the cross on it, a
 // print takes no longer than the frames it shows, and the opening pause its
 // hundred polls of 50 ms.
-#include "planetarium/tests/support/bitmap_text.h"
+#include "planetarium/tests/support/frame_text.h"
 #include "planetarium/tests/support/sky_runs.h"
 #include "planetarium/tests/support/work_folder.h"
 
@@ -31,12 +31,11 @@ struct seen_frame {
     bool menu;          // the printer menu's light box over the sky
 };
 
-// The panel's first row, "hh:mm AM", read from the frame.
+// The panel's first row, "hh:mm AM" in the panel's colour 10, read from the
+// frame.
 int clock_minutes(const host_frame& f)
 {
-    const std::string text = bitmaptext::read_big_from(
-        [&f](int x, int y) { return f.pixels[static_cast<std::size_t>(y) * f.width + x] != 0; }, 0,
-        0, 8);
+    const std::string text = frametext::read(f, 0, 0, 8, 10);
     int h = 0, m = 0;
     char half[3] = {};
     if (std::sscanf(text.c_str(), "%d:%d %2s", &h, &m, half) != 3)
