@@ -153,6 +153,7 @@ void key_down(HWND dlg, WPARAM key)
             press(dlg, default_button(dlg));
             break;
         case VK_ESCAPE:
+        case VK_CANCEL:  // Ctrl-Break, and the signals that stand for it
             SendMessage(dlg, WM_COMMAND, IDCANCEL, 0);
             break;
         default:

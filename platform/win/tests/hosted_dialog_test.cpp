@@ -145,6 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
         key_case{"tab_and_back", {"tab", "shift+tab", "enter"}, 1, {IDOK}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A break (Ctrl-Break, or a terminating signal the host turns into one)
+// cancels the dialog, so the program ends in order.
+TEST_F(HostedDialog, ABreakCancels)
+{
+    start("100 break\n");
+    run_until(200);
+    EXPECT_EQ(g_commands, std::vector<int>{IDCANCEL});
+}
+
 // The held button's top-left inner edge: light while raised, the shadow's
 // grey while sunken (it has the default outline then, so two pixels in).
 std::uint8_t edge_of(const RECT& r) { return win_screen_pixel(r.left + 2, r.top + 2); }
