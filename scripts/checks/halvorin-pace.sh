@@ -56,6 +56,9 @@ steps() {
              name, m / step / s, m, s }'
 }
 
+# The last $2 bytes of file $1 in hex.
+tail_hex() { tail -c "$2" "$1" 2>/dev/null | od -An -tx1 | tr -d ' \n'; }
+
 # print_time NAME MENU_KEY FILE ENDING_HEX: the printer menu, its key, and the
 # wall time until FILE ends with the page's last bytes.
 print_time() {
@@ -66,11 +69,11 @@ print_time() {
   start="$(now)"
   key "$choice"
   for _ in $(seq 2000); do
-    [[ -s "$file" ]] && [[ "$(tail -c $((${#ending} / 2)) "$file" | xxd -p)" == "$ending" ]] && break
+    [[ "$(tail_hex "$file" $((${#ending} / 2)))" == "$ending" ]] && break
     kill -0 "$pid" 2>/dev/null || fail "halvorin ended while printing"
     sleep 0.01
   done
-  [[ "$(tail -c $((${#ending} / 2)) "$file" 2>/dev/null | xxd -p)" == "$ending" ]] ||
+  [[ "$(tail_hex "$file" $((${#ending} / 2)))" == "$ending" ]] ||
     fail "$name: the page did not end within 20 s"
   awk -v name="$name" -v s="$(awk -v a="$start" -v b="$(now)" 'BEGIN { print b - a }')" \
     -v n="$(stat -c %s "$file")" \
