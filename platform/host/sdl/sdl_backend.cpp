@@ -229,7 +229,8 @@ public:
         std::uint64_t now = now_ms();
         if (until_ms <= now)
             return;
-        // Wakes early on input so the caller can take it.
+        // Wakes early on input so the caller can take it; a long wait goes
+        // in steps of a second, which the timeout's int holds.
         SDL_WaitEventTimeout(nullptr,
                              static_cast<int>(std::min<std::uint64_t>(until_ms - now, 1000)));
     }
