@@ -6,7 +6,6 @@
 
 #include "planetarium/devices/pointer.h"
 #include "planetarium/input/commands.h"
-#include "planetarium/layers/layers.h"
 #include "planetarium/layers/solar_system.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/colours.h"

@@ -1,12 +1,6 @@
 // The layers of one view, in the order redraw_sky draws them into the
-// off-screen bitmap, and the readout the main loop shows after it.
+// off-screen bitmap.
 #pragma once
-
-#include <cstdint>
-
-// Draws the whole view into the off-screen bitmap (after capturing the
-// settings record of what is drawn).
-void redraw_sky();
 
 void draw_milky_way();
 void draw_grid();  // RA-Dec grid and ecliptic
@@ -18,6 +12,3 @@ void draw_labels();
 void update_solar_system();  // Sun, Moon and planets, or the solar-system plan
 void draw_horizon();
 void draw_frame_and_circles();
-void draw_params_panel();                  // panel and key legend
-void label_found_star(std::int16_t star);  // 1-based star found by the finder
-void show_pointer_object();                // names the object under the cross cursor

@@ -4,10 +4,10 @@
 
 #include "planetarium/devices/key_input.h"
 #include "planetarium/devices/pointer.h"
-#include "planetarium/layers/layers.h"
 #include "planetarium/print/printer_streams.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/text.h"
+#include "planetarium/screens/redraw_sky.h"
 #include "planetarium/state/state.h"
 #include "planetarium/view/settings.h"
 #include "planetarium/view/sky_state.h"

@@ -4,10 +4,11 @@
 
 #include "planetarium/devices/pointer.h"
 #include "planetarium/input/dispatch.h"
-#include "planetarium/layers/layers.h"
 #include "planetarium/print/print_sky.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/display.h"
+#include "planetarium/screens/readouts.h"
+#include "planetarium/screens/redraw_sky.h"
 #include "planetarium/sky/observer_frames.h"
 #include "planetarium/state/state.h"
 #include "planetarium/view/settings.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "planetarium/layers/layers.h"  // redraw_sky
+#include "planetarium/screens/redraw_sky.h"
 
 // The program on the emulated PC: 0 after a quit, -1 when even one bitmap
 // plane could not be had.

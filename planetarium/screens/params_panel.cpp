@@ -2,10 +2,10 @@
 #include "planetarium/screens/params_panel.h"
 
 #include "planetarium/devices/key_input.h"
-#include "planetarium/layers/layers.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/text.h"
 #include "planetarium/screens/messages.h"
+#include "planetarium/screens/readouts.h"
 #include "planetarium/state/state.h"
 #include "planetarium/view/sky_state.h"
 
@@ -117,21 +117,6 @@ void draw_panel_rows()
 }
 
 }  // namespace
-
-std::string joined(std::initializer_list<std::string_view> pieces)
-{
-    std::string s;
-    for (std::string_view p : pieces)
-        s.append(p);
-    return s;
-}
-
-std::string two_digits(int v)
-{
-    char s[8];
-    std::snprintf(s, sizeof s, "%02d", std::clamp(v, 0, 99));
-    return s;
-}
 
 std::string panel_clock(int hour, float minute, bool clock_24h)
 {

@@ -2,22 +2,10 @@
 // view and the automatic-stepping and display settings, in four depths), the
 // key legend down the right edge, the lock notice and the TURBO hint.
 //
-// The rows are composed as texts of 8x8 cells first; the degree and
-// arc-minute signs are the font's codes 28 and 29.
+// The rows are composed as texts of 8x8 cells first.
 #pragma once
 
-#include <initializer_list>
 #include <string>
-#include <string_view>
-
-inline constexpr std::string_view DEGREE_SIGN = "\x1c";
-inline constexpr std::string_view MINUTE_SIGN = "\x1d";
-
-// Pieces joined in order (plain appends: GCC 12 warns wrongly about some
-// chains of string +).
-std::string joined(std::initializer_list<std::string_view> pieces);
-// 0-99 as two digits.
-std::string two_digits(int v);
 
 // 11 cells a row, in the order of the legend's click table.
 extern const char* const legend_lines[49];
@@ -37,6 +25,6 @@ std::string zoom_text(float zoom);
 std::string direction_text(float direction);
 
 // The whole panel, the TURBO hint, the legend and the readout, into the
-// bitmap (draw_params_panel of layers.h); and the legend with the lock
-// notice alone.
+// bitmap; and the legend with the lock notice alone.
+void draw_params_panel();
 void draw_key_legend();

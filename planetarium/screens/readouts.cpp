@@ -5,13 +5,11 @@
 #include "planetarium/data/ngc.h"
 #include "planetarium/layers/body_symbols.h"
 #include "planetarium/layers/labels.h"
-#include "planetarium/layers/layers.h"
 #include "planetarium/render/bitmap.h"
 #include "planetarium/render/colours.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/text.h"
 #include "planetarium/screens/messages.h"
-#include "planetarium/screens/params_panel.h"
 #include "planetarium/state/state.h"
 #include "planetarium/view/aiming.h"
 

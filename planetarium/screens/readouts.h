@@ -3,6 +3,7 @@
 // name the finder writes under a found star.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Readout texts, each at most 12 cells: "RA =05h 34'", "Dec=-05° 23'",
@@ -19,6 +20,9 @@ struct object_lines {
     std::string name;
 };
 object_lines object_under_pointer();
+
+void show_pointer_object();                // names the object under the cross cursor
+void label_found_star(std::int16_t star);  // 1-based star found by the finder
 
 void show_ra_dec();
 void show_alt_az();

@@ -3,7 +3,6 @@
 #include "planetarium/screens/params_panel.h"
 
 #include "planetarium/base/star_levels.h"
-#include "planetarium/layers/layers.h"
 #include "planetarium/render/text.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/view/sky_state.h"

@@ -10,6 +10,7 @@
 #include "planetarium/layers/solar_system.h"
 #include "planetarium/render/projection.h"
 #include "planetarium/render/text.h"
+#include "planetarium/screens/params_panel.h"
 #include "planetarium/stars/catalogue.h"
 #include "planetarium/view/aiming.h"
 #include "planetarium/view/sky_state.h"

@@ -1,6 +1,10 @@
 // One view: every layer drawn into the off-screen bitmap in its order, or
 // only the solar-system plan and the panel.
+#include "planetarium/screens/redraw_sky.h"
+
 #include "planetarium/layers/layers.h"
+#include "planetarium/screens/params_panel.h"
+#include "planetarium/screens/readouts.h"
 
 #include "planetarium/state/state.h"
 #include "planetarium/view/settings.h"
