@@ -10,7 +10,7 @@ fail() {
 }
 
 # in_xvfb "${1:-}" "${2:-}" PROGRAM...: run first (no --inside), it fails
-# unless each PROGRAM is built, then runs the check again inside a fresh Xvfb
+# unless each PROGRAM is built and newer than what it is built from, then runs the check again inside a fresh Xvfb
 # with a temporary folder, removed afterwards, and exits with its status.
 # Inside, it sets tmp to that folder and clears pid.
 in_xvfb() {
@@ -20,6 +20,9 @@ in_xvfb() {
     for p in "$@"; do
       [[ -x "$p" ]] || { echo "$check: FAIL: $p is not built" >&2; exit 1; }
     done
+    # Figures and looks of a binary older than its sources would be the old code's.
+    python3 "$(dirname "${BASH_SOURCE[0]}")/../stale_build.py" "$@" ||
+      { echo "$check: FAIL: a program is older than its sources" >&2; exit 1; }
     tmp="$(mktemp -d)"
     trap 'rm -rf "$tmp"' EXIT
     xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$tmp"
@@ -44,9 +47,14 @@ wait_window() {
 
 # quit_on_q WHAT: q to the window, then $pid must end with status 0.
 quit_on_q() {
-  xdotool key --window "$wid" q
+  kill -0 "$pid" 2>/dev/null || fail "$1 ended before q: $(cat "$tmp/stderr.txt")"
+  # The program may end and close its window between the key's press and its
+  # release, and xdotool then fails on the release: whether the program ends,
+  # and how, is what counts.
+  local sent
+  sent="$(xdotool key --window "$wid" q 2>&1)" || true
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "$1 did not end on q"
+  kill -0 "$pid" 2>/dev/null && fail "$1 did not end on q${sent:+ ($sent)}"
   wait "$pid" || fail "$1 ended with status $?: $(cat "$tmp/stderr.txt")"
   pid=""
 }
