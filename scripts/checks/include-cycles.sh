@@ -5,11 +5,8 @@
 # the bottom up. The checker first proves itself on small trees.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-if ! selftest="$(python3 "$root/scripts/checks/include_cycles_test.py" 2>&1)"; then
-  echo "$selftest" >&2
-  echo "include-cycles: FAIL: the checker's self-test" >&2
-  exit 1
-fi
+source "$root/scripts/checks/lib/self_test.bash"
+self_test include-cycles "$root/scripts/checks/include_cycles_test.py" "the checker"
 if python3 "$root/scripts/checks/include_cycles.py" "$root" planetarium explorer screensaver; then
   echo "include-cycles: ok"
 else

@@ -4,9 +4,6 @@
 # guard on a small ninja build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-if ! selftest="$(python3 "$root/scripts/checks/stale_build_test.py" 2>&1)"; then
-  echo "$selftest" >&2
-  echo "stale-build: FAIL: the guard's self-test" >&2
-  exit 1
-fi
+source "$root/scripts/checks/lib/self_test.bash"
+self_test stale-build "$root/scripts/checks/stale_build_test.py" "the guard"
 echo "stale-build: ok"
