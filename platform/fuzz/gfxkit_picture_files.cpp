@@ -7,22 +7,17 @@
 #include <cstdio>
 #include <string>
 
-#include <SDL.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "platform/fuzz/picture_machine.h"
 #include "platform/gfxkit/gfxkit.h"
 #include "platform/gfxkit/picture.h"
-#include "platform/pc/pc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const int file = [] {
-        host_options o;
-        o.backend = "headless";
-        o.adapter = "svga";
-        pc_reset(o);
-        SDL_SetError("start");  // SDL's error buffer, made before any input
+        start_picture_machine();
         gfx_set_mode(19);
         return memfd_create("picture", MFD_CLOEXEC);
     }();

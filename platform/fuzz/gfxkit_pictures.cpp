@@ -3,22 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include <SDL.h>
-
+#include "platform/fuzz/picture_machine.h"
 #include "platform/gfxkit/gfxkit.h"
 #include "platform/gfxkit/picture.h"
-#include "platform/pc/pc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool ready = [] {
-        host_options o;
-        o.backend = "headless";
-        o.adapter = "svga";
-        pc_reset(o);
-        // SDL keeps its error text in a per-thread buffer made at the first
-        // error; make it here so it does not count against an input.
-        SDL_SetError("start");
+        start_picture_machine();
         return true;
     }();
     (void)ready;
